@@ -1,0 +1,113 @@
+#include "ResultWindow.h"
+
+#include "Menu_red.h"
+#include "platform/Application.h"
+#include "platform/ProgramDir.h"
+#include "platform/RichEdit.h"
+#include "platform/TextFile.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+
+namespace app {
+
+ResultWindow::ResultWindow(Placement placement)
+    : QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                 Qt::WindowCloseButtonHint),
+      m_placement(placement)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ResultWindow::setContent(QWidget *content)
+{
+    // A text longer than its edit shows from its beginning.
+    for (QLineEdit *edit : content->findChildren<QLineEdit *>())
+        edit->setCursorPosition(0);
+    content->setFixedSize(content->size());
+    setWidget(content);
+    setWindowTitle(content->windowTitle());
+    QMdiArea *area = Main_Menu->mdiArea();
+    area->addSubWindow(this);
+    adjustSize();
+    setFixedSize(size());
+
+    const QSize outer = size();
+    QPoint position;
+    switch (m_placement) {
+    case Placement::ClientCenter: {
+        const QSize client = area->viewport()->size();
+        position = {(client.width() - outer.width()) / 2, (client.height() - outer.height()) / 2};
+        break;
+    }
+    case Placement::MainWindowCenter: {
+        const QRect main = Main_Menu->frameGeometry();
+        position = {main.left() + (main.width() - outer.width()) / 2,
+                    main.top() + (main.height() - outer.height()) / 2};
+        break;
+    }
+    case Placement::Default:
+        show();
+        return;
+    }
+    move(qMax(0, position.x()), qMax(0, position.y()));
+    show();
+}
+
+void ResultWindow::activate()
+{
+    mdiArea()->setActiveSubWindow(this);
+    raise();
+}
+
+ReportWindow::ReportWindow(Placement placement, HelpTopic helpTopic)
+    : ResultWindow(placement), m_helpTopic(helpTopic)
+{
+}
+
+void ReportWindow::setContent(QWidget *content, platform::RichEdit *richEdit, QAbstractButton *printButton,
+                              QAbstractButton *helpButton)
+{
+    m_richEdit = richEdit;
+    m_richEdit->setVisible(false);
+    connect(printButton, &QAbstractButton::clicked, this, platform::handler([this] { BitBtn1Click(); }));
+    connect(helpButton, &QAbstractButton::clicked, this, platform::handler([this] { btnHelpClick(); }));
+    ResultWindow::setContent(content);
+}
+
+void ReportWindow::BitBtn1Click()
+{
+    PrintDialog1.offerPrintToFile = true;
+    PrintDialog1.printToFile = false;
+    if (!PrintDialog1.execute(this))
+        return;
+    if (PrintDialog1.printToFile) {
+        SaveDialog1.title = QStringLiteral("Печать в файл: ");
+        SaveDialog1.defaultExt = QStringLiteral("rtf");
+        SaveDialog1.filter = QStringLiteral("RTF files (*.rtf)|*.RTF");
+        if (SaveDialog1.execute(this))
+            m_richEdit->saveToRtf(SaveDialog1.fileName);
+        return;
+    }
+    m_richEdit->print(platform::currentPrinter());
+}
+
+void ReportWindow::btnHelpClick() { ShowHelpTopic(m_helpTopic); }
+
+QString reportFilePath(const ReportWindow &window)
+{
+    return platform::programDir() + window.reportFileName();
+}
+
+void writeAndShowReport(ReportWindow &window)
+{
+    platform::writeLines(reportFilePath(window), window.reportLines());
+    window.reportBuffer()->clear();
+    window.reportBuffer()->loadFromFile(reportFilePath(window));
+    window.activate();
+}
+
+} // namespace app

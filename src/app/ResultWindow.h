@@ -1,0 +1,97 @@
+// The frame that every result window shares, and the result sequence that every calculation runs.
+//
+// A request flows: menu entry → choice dialog → input dialog → "Рассчитать" → runResultSequence():
+// the input dialog closes, a new result window opens in the main window's frame, its report lines
+// go to the report file in the program directory, the file is loaded into the window's report buffer
+// and the window comes to the front. A result window class holds only its fields (its .ui), its
+// report file name, its report lines and its help topic.
+#pragma once
+
+#include "HelpTopics.h"
+#include "platform/PrintSave.h"
+
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QStringList>
+
+class QAbstractButton;
+
+namespace platform {
+class RichEdit;
+}
+
+namespace app {
+
+enum class Placement {
+    ClientCenter,     // centred in the main window's client area
+    MainWindowCenter, // centred on the main window (its outer position and size as they are)
+    Default,          // where the frame puts a new child window
+};
+
+// An MDI child of the main window: fixed single border, minimise and close buttons, no maximise,
+// deleted when closed, visible from its creation.
+class ResultWindow : public QMdiSubWindow
+{
+    Q_OBJECT
+public:
+    // Brings the window to the front as the active child window.
+    void activate();
+
+protected:
+    explicit ResultWindow(Placement placement);
+
+    // Takes the form's content: its client size is the content's size, its title the content's
+    // title. Shows the window at its opening position.
+    void setContent(QWidget *content);
+
+private:
+    Placement m_placement;
+};
+
+// A result window with a report: the hidden report buffer, "Печатать" and "Помощь".
+class ReportWindow : public ResultWindow
+{
+    Q_OBJECT
+public:
+    virtual QString reportFileName() const = 0;
+    // The report's lines, from the window's own fields.
+    virtual QStringList reportLines() const = 0;
+
+    platform::RichEdit *reportBuffer() const { return m_richEdit; }
+
+protected:
+    ReportWindow(Placement placement, HelpTopic helpTopic);
+
+    void setContent(QWidget *content, platform::RichEdit *richEdit, QAbstractButton *printButton,
+                    QAbstractButton *helpButton);
+
+private:
+    void BitBtn1Click();
+    void btnHelpClick();
+
+    HelpTopic m_helpTopic;
+    platform::RichEdit *m_richEdit = nullptr;
+    platform::PrintDialog PrintDialog1;
+    platform::SaveDialog SaveDialog1;
+};
+
+// Program directory + file name, built afresh every time.
+QString reportFilePath(const ReportWindow &window);
+
+// Steps 3 to 7 for a window already created: write the report file, load it into the buffer, bring
+// the window to the front. Throws platform::Error; the window stays open whatever fails.
+void writeAndShowReport(ReportWindow &window);
+
+template <class Window>
+Window *runResultSequence(QDialog &inputDialog)
+{
+    inputDialog.close();
+    auto *window = new Window();
+    writeAndShowReport(*window);
+    return window;
+}
+
+// Fills a report line of dashes.
+inline QString dashes(int count) { return QString(count, QLatin1Char('-')); }
+
+} // namespace app

@@ -1,0 +1,57 @@
+#include "Application.h"
+
+#include "Error.h"
+#include "MessageBox.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QStyleFactory>
+
+namespace platform {
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setUpLook(*this);
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showCurrentError();
+        return false;
+    }
+}
+
+void Application::showCurrentError()
+{
+    try {
+        throw;
+    } catch (const Error &e) {
+        showErrorBox(e.message());
+    } catch (const std::exception &e) {
+        showErrorBox(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        showErrorBox(QStringLiteral("Неизвестная ошибка"));
+    }
+}
+
+void setUpLook(QApplication &app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    // Fixedsys tables draw their rules with "¦", which both of these hold.
+    QFont::insertSubstitutions(QStringLiteral("Fixedsys"),
+                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/gear16.svg"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/gear32.svg"), QSize(32, 32));
+    app.setWindowIcon(icon);
+}
+
+} // namespace platform

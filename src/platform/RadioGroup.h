@@ -1,0 +1,30 @@
+// The radio group: a box of mutually exclusive choices given as a list of item texts, with the index
+// of the chosen one (-1 for none).
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+
+namespace platform {
+
+class RadioGroup : public QGroupBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
+public:
+    explicit RadioGroup(QWidget *parent = nullptr);
+
+    QStringList items() const { return m_items; }
+    void setItems(const QStringList &items);
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+private:
+    QStringList m_items;
+    QButtonGroup *m_buttons;
+};
+
+} // namespace platform

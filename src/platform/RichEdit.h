@@ -1,0 +1,40 @@
+// The report buffer: a control that is never shown and holds a report as plain-text paragraphs in its
+// font, loaded once from a file, then saved as RTF or printed.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QPrinter;
+
+namespace platform {
+
+class RichEdit : public QWidget
+{
+    Q_OBJECT
+    // The paragraphs as one text, '\n' between them; what a form gives the control to start with.
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    explicit RichEdit(QWidget *parent = nullptr);
+
+    QStringList lines() const { return m_lines; }
+    QString text() const { return m_lines.join(QLatin1Char('\n')); }
+    void setText(const QString &text);
+    void clear() { m_lines.clear(); }
+
+    // Reads the file as code page 1251 text, one paragraph a line. Throws platform::Error.
+    void loadFromFile(const QString &path);
+
+    // Writes the paragraphs as an RTF document in the control's font, replacing the file through a
+    // temporary one. Throws platform::Error; the buffer is never changed.
+    void saveToRtf(const QString &path) const;
+
+    // Prints every paragraph, wrapped at the page width, page after page, with an empty document
+    // title. Throws platform::Error when the printer cannot be used.
+    void print(QPrinter &printer) const;
+
+private:
+    QStringList m_lines;
+};
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#include "Rtf.h"
+
+#include "Cp1251.h"
+#include "Error.h"
+
+namespace platform::rtf {
+namespace {
+
+void appendText(QByteArray &out, const QString &text)
+{
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u'\\' || c == u'{' || c == u'}') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c == u'\t') {
+            out += "\\tab ";
+        } else {
+            QByteArray byte;
+            try {
+                byte = cp1251::encode(QString(ch));
+            } catch (const Error &) {
+                // \uN with a '?' for readers that do not know Unicode.
+                out += "\\u" + QByteArray::number(static_cast<short>(c)) + '?';
+                continue;
+            }
+            out += "\\'" + QByteArray::number(static_cast<unsigned char>(byte.at(0)), 16).rightJustified(2, '0');
+        }
+    }
+}
+
+} // namespace
+
+QByteArray document(const QStringList &paragraphs, const Font &font)
+{
+    // Half-points at 96 pixels per inch.
+    const int halfPoints = qMax(1, qRound(font.pixelHeight * 72.0 / 96.0 * 2.0));
+    QByteArray out;
+    out += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049";
+    out += "{\\fonttbl{\\f0\\fswiss\\fcharset204 ";
+    appendText(out, font.family);
+    out += ";}}\r\n";
+    out += "\\viewkind4\\uc1\\pard\\plain\\f0\\fs" + QByteArray::number(halfPoints);
+    if (font.bold)
+        out += "\\b";
+    out += ' ';
+    for (const QString &line : paragraphs) {
+        appendText(out, line);
+        out += "\\par\r\n";
+    }
+    out += "}\r\n";
+    return out;
+}
+
+} // namespace platform::rtf
