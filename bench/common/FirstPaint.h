@@ -1,0 +1,88 @@
+// Shared by both start-up programs: notices the first paint of the main window, lets that frame
+// reach the screen, then reports how long the process took to get there and leaves at once (the
+// program's teardown is not part of its start-up).
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+
+namespace bench {
+
+inline long long nowNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// Nanoseconds since this process was started. The driver passes its CLOCK_MONOTONIC reading taken
+// just before it spawned us (BENCH_T0_NS); run by hand, the kernel's start time of the process is
+// used instead (CLOCK_BOOTTIME, in clock ticks, so only to 10 ms or so).
+inline long long sinceProcessStartNs()
+{
+    if (const char *t0 = std::getenv("BENCH_T0_NS"))
+        return nowNs(CLOCK_MONOTONIC) - std::atoll(t0);
+
+    long long startTicks = 0;
+    if (FILE *f = std::fopen("/proc/self/stat", "r")) {
+        char buf[1024] = {};
+        const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        buf[n] = '\0';
+        // Field 22; the command name (field 2) is in parentheses and may hold spaces.
+        if (const char *p = std::strrchr(buf, ')')) {
+            int field = 2;
+            for (++p; *p && field < 22; ++p)
+                if (*p == ' ')
+                    ++field;
+            startTicks = std::atoll(p);
+        }
+    }
+    const long long tick = 1000000000LL / sysconf(_SC_CLK_TCK);
+    return nowNs(CLOCK_BOOTTIME) - startTicks * tick;
+}
+
+class FirstPaintExit : public QObject
+{
+public:
+    explicit FirstPaintExit(QWidget *mainWindow) : m_mainWindow(mainWindow) {}
+
+    // Watches every widget: the paint of the main window or of any widget inside it counts.
+    static void install(QWidget *mainWindow)
+    {
+        QCoreApplication::instance()->installEventFilter(new FirstPaintExit(mainWindow));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_mainWindow) {
+            m_seen = true;
+            // Queued: runs once the whole frame this paint belongs to has been painted and flushed.
+            QMetaObject::invokeMethod(this, &FirstPaintExit::report, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void report()
+    {
+        std::printf("first_paint_ns %lld\n", sinceProcessStartNs());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    QWidget *m_mainWindow;
+    bool m_seen = false;
+};
+
+} // namespace bench

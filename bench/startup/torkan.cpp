@@ -1,0 +1,16 @@
+// The program's start-up exactly as main.cpp does it, leaving at the first paint of the main window.
+#include "FirstPaint.h"
+#include "Menu_red.h"
+#include "StartupTable.h"
+#include "platform/Application.h"
+
+int main(int argc, char *argv[])
+{
+    platform::Application application(argc, argv);
+    app::createStartupWindows(app::startupTable());
+    if (!Main_Menu)
+        return 1;
+    bench::FirstPaintExit::install(Main_Menu);
+    Main_Menu->showMaximized();
+    return application.exec();
+}

@@ -1,0 +1,67 @@
+// Code page 1251: total, two-way, and strict about what it cannot hold.
+#include "platform/Cp1251.h"
+#include "platform/Error.h"
+
+#include <QTest>
+
+class TestCp1251 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyByteRoundTrips()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        const QString text = platform::cp1251::decode(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(platform::cp1251::encode(text), all);
+        // every byte has a character of its own
+        QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
+    }
+
+    void knownCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("russian word") << QStringLiteral("Модуль") << QByteArray("\xCC\xEE\xE4\xF3\xEB\xFC");
+        QTest::newRow("yo in both cases") << QStringLiteral("Ёё") << QByteArray("\xA8\xB8");
+        QTest::newRow("broken bar of the table rules") << QStringLiteral("¦") << QByteArray("\xA6");
+        QTest::newRow("cyrillic Kha and latin X") << QStringLiteral("Х/X") << QByteArray("\xD5/X");
+        QTest::newRow("numero sign") << QStringLiteral("№ 1=da1") << QByteArray("\xB9 1=da1");
+        QTest::newRow("decimal comma kept") << QStringLiteral("210,000") << QByteArray("210,000");
+        QTest::newRow("byte 0x98") << QString(QChar(0x0098)) << QByteArray("\x98");
+        QTest::newRow("euro and dash") << QStringLiteral("€–—") << QByteArray("\x88\x96\x97");
+    }
+    void knownCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(platform::cp1251::encode(text), bytes);
+        QCOMPARE(platform::cp1251::decode(bytes), text);
+    }
+
+    void characterOutsideIsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("greek alpha") << QStringLiteral("Alfa α") << QStringLiteral("U+03B1");
+        QTest::newRow("degree-minute prime") << QStringLiteral("11′") << QStringLiteral("U+2032");
+        QTest::newRow("latin e acute") << QStringLiteral("é") << QStringLiteral("U+00E9");
+    }
+    void characterOutsideIsRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        try {
+            platform::cp1251::encode(text);
+            QFAIL("no error");
+        } catch (const platform::Error &e) {
+            QVERIFY2(e.message().contains(named), qPrintable(e.message()));
+            QVERIFY(e.message().contains(QStringLiteral("Windows-1251")));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCp1251)
+#include "tst_cp1251.moc"
