@@ -1,6 +1,7 @@
-// Shared by both start-up programs: notices the first paint of the main window, lets that frame
+// Shared by the start-up programs: notices the first paint of the main window, lets that frame
 // reach the screen, then reports how long the process took to get there and leaves at once (the
-// program's teardown is not part of its start-up).
+// program's teardown is not part of its start-up). Marks set on the way (mark()) are reported with
+// it, as "stage <name> <ns since process start>" lines.
 #pragma once
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
+#include <vector>
 
 namespace bench {
 
@@ -50,6 +52,25 @@ inline long long sinceProcessStartNs()
     return nowNs(CLOCK_BOOTTIME) - startTicks * tick;
 }
 
+struct Mark
+{
+    const char *name;
+    long long ns;
+};
+
+inline std::vector<Mark> &marks()
+{
+    static std::vector<Mark> list = [] {
+        std::vector<Mark> v;
+        v.reserve(64);
+        return v;
+    }();
+    return list;
+}
+
+// Records that start-up has reached `name` (a string literal).
+inline void mark(const char *name) { marks().push_back({name, sinceProcessStartNs()}); }
+
 class FirstPaintExit : public QObject
 {
 public:
@@ -67,6 +88,7 @@ protected:
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget *>(watched)->window() == m_mainWindow) {
             m_seen = true;
+            mark("paint event");
             // Queued: runs once the whole frame this paint belongs to has been painted and flushed.
             QMetaObject::invokeMethod(this, &FirstPaintExit::report, Qt::QueuedConnection);
         }
@@ -76,7 +98,10 @@ protected:
 private:
     void report()
     {
-        std::printf("first_paint_ns %lld\n", sinceProcessStartNs());
+        const long long now = sinceProcessStartNs();
+        for (const Mark &m : marks())
+            std::printf("stage %s %lld\n", m.name, m.ns);
+        std::printf("first_paint_ns %lld\n", now);
         std::fflush(stdout);
         std::_Exit(0);
     }

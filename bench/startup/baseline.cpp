@@ -11,7 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    bench::mark("main");
     QApplication application(argc, argv);
+    bench::mark("application");
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Главное окно"));
@@ -27,7 +29,9 @@ int main(int argc, char *argv[])
         }
     }
 
+    bench::mark("windows created");
     bench::FirstPaintExit::install(&window);
     window.showMaximized();
+    bench::mark("shown");
     return application.exec();
 }

@@ -2,8 +2,9 @@
 // the ratios of their medians: time from process start to the first painted main window, and peak
 // resident memory. Both are measured here, in the same run, so only the ratios mean anything.
 //
-// Usage: bench_startup [--runs N] [--warmup N] [--platform NAME]
-// The two programs are looked for beside this one.
+// Usage: bench_startup [--runs N] [--warmup N] [--platform NAME] [--stages]
+// The programs are looked for beside this one. --stages also runs bench_startup_stages, the
+// program's start-up cut into finer steps, and prints where each program spends its start-up.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -31,6 +32,7 @@ struct Sample
     double firstPaintMs = 0; // reported by the child: its start to its first painted frame
     double lifetimeMs = 0;   // measured here: spawn to exit
     double peakRssMiB = 0;   // ru_maxrss of the child
+    std::vector<std::pair<std::string, double>> stagesMs; // the child's marks, ms since its start
 };
 
 long long monotonicNs()
@@ -120,6 +122,15 @@ bool runOnce(const std::string &exe, Sample &out)
         return false;
     }
     out.firstPaintMs = std::atoll(stdoutText.c_str() + at + 15) / 1e6;
+    out.stagesMs.clear();
+    for (size_t pos = 0; (pos = stdoutText.find("stage ", pos)) != std::string::npos;) {
+        const size_t end = stdoutText.find('\n', pos);
+        const std::string line = stdoutText.substr(pos + 6, end == std::string::npos ? std::string::npos : end - pos - 6);
+        const size_t space = line.rfind(' ');
+        if (space != std::string::npos)
+            out.stagesMs.emplace_back(line.substr(0, space), std::atoll(line.c_str() + space + 1) / 1e6);
+        pos = end == std::string::npos ? stdoutText.size() : end;
+    }
     out.lifetimeMs = (t1 - t0) / 1e6;
     out.peakRssMiB = usage.ru_maxrss / 1024.0; // KiB on Linux
     return true;
@@ -153,22 +164,48 @@ void printRatio(const char *what, const Summary &torkan, const Summary &baseline
                 baseline.lo, baseline.hi, goal);
 }
 
+// The median time since process start at which each stage was reached, and the median time spent
+// since the stage before it.
+void printStages(const char *title, const std::vector<Sample> &samples)
+{
+    if (samples.empty())
+        return;
+    std::printf("%s (median ms: reached / since previous):\n", title);
+    const auto &names = samples.front().stagesMs;
+    std::vector<double> previous(samples.size(), 0.0);
+    for (size_t k = 0; k <= names.size(); ++k) {
+        std::vector<double> at, step;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const double t = k < names.size() && k < samples[i].stagesMs.size() ? samples[i].stagesMs[k].second
+                                                                                : samples[i].firstPaintMs;
+            at.push_back(t);
+            step.push_back(t - previous[i]);
+            previous[i] = t;
+        }
+        std::printf("  %-26s %7.1f %7.1f\n", k < names.size() ? names[k].first.c_str() : "first painted frame",
+                    median(at), median(step));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     int runs = 15;
     int warmup = 2;
+    bool stages = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--warmup" && i + 1 < argc)
             warmup = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--stages")
+            stages = true;
         else if (arg == "--platform" && i + 1 < argc)
             setenv("QT_QPA_PLATFORM", argv[++i], 1);
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] [--platform NAME]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] [--platform NAME] [--stages]\n", argv[0]);
             return 2;
         }
     }
@@ -188,6 +225,7 @@ int main(int argc, char *argv[])
     const std::string dir = ownDir();
     const std::string torkanExe = dir + "/bench_startup_torkan";
     const std::string baselineExe = dir + "/bench_startup_baseline";
+    const std::string stagesExe = dir + "/bench_startup_stages";
 
     std::printf("start-up benchmark: platform %s, %d runs each, alternating, after %d warm-up runs each\n",
                 platform.c_str(), runs, warmup);
@@ -198,8 +236,13 @@ int main(int argc, char *argv[])
         if (!runOnce(baselineExe, s) || !runOnce(torkanExe, s))
             return 1;
 
-    std::vector<Sample> torkan, baseline;
+    std::vector<Sample> torkan, baseline, detail;
     for (int i = 0; i < runs; ++i) {
+        if (stages) {
+            if (!runOnce(stagesExe, s))
+                return 1;
+            detail.push_back(s);
+        }
         // Alternate which goes first, so neither always runs right after the other.
         for (int k = 0; k < 2; ++k) {
             const bool torkanTurn = (i + k) % 2 == 0;
@@ -215,5 +258,9 @@ int main(int argc, char *argv[])
                "ms", runs, "  [spawn to exit, for reference]");
     printRatio("peak memory ratio", summarise(torkan, &Sample::peakRssMiB), summarise(baseline, &Sample::peakRssMiB),
                "MiB", runs, "  [goal <= 1.2; peak resident set]");
+    printStages("baseline start-up", baseline);
+    printStages("torkan start-up", torkan);
+    if (stages)
+        printStages("torkan start-up, step by step", detail);
     return 0;
 }

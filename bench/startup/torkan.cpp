@@ -6,11 +6,15 @@
 
 int main(int argc, char *argv[])
 {
+    bench::mark("main");
     platform::Application application(argc, argv);
+    bench::mark("application");
     app::createStartupWindows(app::startupTable());
     if (!Main_Menu)
         return 1;
+    bench::mark("windows created");
     bench::FirstPaintExit::install(Main_Menu);
     Main_Menu->showMaximized();
+    bench::mark("shown");
     return application.exec();
 }

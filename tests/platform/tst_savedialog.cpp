@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
+#include "TestMain.h"
+
 #include <QTest>
 
 class TestSaveDialog : public QObject
@@ -57,5 +59,5 @@ void TestSaveDialog::nameWithoutExtensionReceivesDefault()
     platform::testing::answerSaveDialog({});
 }
 
-QTEST_MAIN(TestSaveDialog)
+TORKAN_TEST_MAIN(TestSaveDialog)
 #include "tst_savedialog.moc"

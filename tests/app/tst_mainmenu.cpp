@@ -1,0 +1,234 @@
+// The main window: its menu as the program lays it out, the one exit question on both exit paths,
+// window arrangement, and the About box.
+#include "Aboutform.h"
+#include "Menu_red.h"
+#include "ModalAnswer.h"
+#include "TestMain.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using testsupport::MessageBoxSeen;
+
+namespace {
+
+QMdiSubWindow *openChild(const QSize &size)
+{
+    auto *content = new QWidget;
+    content->setFixedSize(size);
+    QMdiSubWindow *w = Main_Menu->mdiArea()->addSubWindow(content);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
+// Runs `action` inside the application's own loop, as the program does; returns whether the program
+// was told to end before `waitMs` passed.
+bool programEndsAfter(const std::function<void()> &action, int waitMs)
+{
+    QTimer::singleShot(0, qApp, action);
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    stop.start(waitMs);
+    return QCoreApplication::exec() == 0;
+}
+
+} // namespace
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Main_Menu = new TMain_Menu();
+        Main_Menu->resize(1000, 700);
+        Main_Menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Main_Menu));
+    }
+    void cleanup()
+    {
+        delete Main_Menu;
+        Main_Menu = nullptr;
+    }
+
+    void window()
+    {
+        QCOMPARE(Main_Menu->windowTitle(), "ТОРКАН (Демо версия)");
+        QVERIFY(!Main_Menu->windowIcon().isNull());
+        QCOMPARE(Main_Menu->mdiArea()->background().color(), Main_Menu->palette().color(QPalette::Disabled, QPalette::Text));
+    }
+
+    void menu_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("entries"); // "name|caption|enabled", "-" for a separator
+        QTest::newRow("Геометрия") << "Геометрия"
+                                   << QStringList{"Geom_Nar|Цилиндрические передачи внешнего зацепления|1",
+                                                  "Geom_Wnu|Цилиндрические передачи  внутреннего зацепления|1",
+                                                  "Geom_Kon|Конические передачи|1", "-", "cmdExit|Выход|1"};
+        QTest::newRow("Прочность") << "Прочность"
+                                   << QStringList{"Proch_evolventa|Эвольвентные зубчатые передачи|1",
+                                                  "Proch_podship|Подшипники качения|0",
+                                                  "Proch_Posadka|Посадки с натягом|0", "Proch_Shlic|Шлицевые соединения|0"};
+        QTest::newRow("Таблица") << "Таблица"
+                                 << QStringList{"Tab_Cilindr|Цилиндрическая передача|1", "Tab_Konich|Коническая передача|1"};
+        QTest::newRow("Окно") << "Окно" << QStringList{"Tile1|Черепица|1", "Cascade1|Каскад|1"};
+        QTest::newRow("Помощь") << "Помощь" << QStringList{"HelpTopic|Содержание|1", "-", "About|О программе|1"};
+    }
+    void menu()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, entries);
+        static const QStringList order{"Геометрия", "Прочность", "Таблица", "Окно", "Помощь"};
+
+        const QList<QAction *> top = Main_Menu->menuBar()->actions();
+        QCOMPARE(top.size(), order.size());
+        QAction *item = top.at(order.indexOf(menu));
+        QCOMPARE(item->text(), menu);
+        QVERIFY(item->menu());
+
+        const QList<QAction *> actions = item->menu()->actions();
+        QCOMPARE(actions.size(), entries.size());
+        for (int i = 0; i < entries.size(); ++i) {
+            QAction *a = actions.at(i);
+            if (entries.at(i) == QLatin1String("-")) {
+                QVERIFY2(a->isSeparator(), qPrintable(a->text()));
+                continue;
+            }
+            const QStringList e = entries.at(i).split(QLatin1Char('|'));
+            QCOMPARE(a->objectName(), e.at(0));
+            QCOMPARE(a->text(), e.at(1));
+            QCOMPARE(a->isEnabled(), e.at(2) == QLatin1String("1"));
+            QVERIFY(a->shortcut().isEmpty());
+            QVERIFY(!a->text().contains(QLatin1Char('&')));
+        }
+    }
+
+    void disabledEntriesCannotBeChosen()
+    {
+        QList<MessageBoxSeen> seen;
+        for (const char *name : {"Proch_podship", "Proch_Posadka", "Proch_Shlic"}) {
+            QAction *a = Main_Menu->entry(name);
+            a->trigger();
+            QVERIFY(!a->isEnabled());
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void exitQuestion_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Выход, Yes") << true << "&Yes" << true;
+        QTest::newRow("Выход, Enter takes the default") << true << "Enter" << true;
+        QTest::newRow("Выход, No") << true << "&No" << false;
+        QTest::newRow("Выход, Esc") << true << "Esc" << false;
+        QTest::newRow("close button, Yes") << false << "&Yes" << true;
+        QTest::newRow("close button, No") << false << "&No" << false;
+        QTest::newRow("close button, Esc") << false << "Esc" << false;
+    }
+    void exitQuestion()
+    {
+        QFETCH(bool, byMenu);
+        QFETCH(QString, answer);
+        QFETCH(bool, ends);
+        QList<QPointer<QMdiSubWindow>> children{openChild({200, 100}), openChild({300, 150})};
+
+        QList<MessageBoxSeen> seen;
+        testsupport::answerModal<QMessageBox>([&seen, answer](QMessageBox *box) {
+            seen.append({box->windowTitle(), box->text(), box->icon(), {}, box->defaultButton()->text()});
+            for (QAbstractButton *b : box->buttons())
+                seen.last().buttons << b->text();
+            if (answer == QLatin1String("Esc"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (answer == QLatin1String("Enter"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                for (QAbstractButton *b : box->buttons())
+                    if (b->text() == answer)
+                        b->click();
+        });
+        const bool ended = programEndsAfter(
+            [byMenu] {
+                if (byMenu)
+                    Main_Menu->entry("cmdExit")->trigger();
+                else
+                    Main_Menu->close();
+            },
+            ends ? 3000 : 500);
+
+        QCOMPARE(ended, ends);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).title, "Confirm");
+        QCOMPARE(seen.at(0).text, "Вы действительно хотите выйти из программы ?");
+        QCOMPARE(seen.at(0).icon, QMessageBox::Question);
+        QCOMPARE(seen.at(0).buttons, (QStringList{"&Yes", "&No"}));
+        QCOMPARE(seen.at(0).defaultButton, "&Yes");
+        if (!ends) {
+            QVERIFY(Main_Menu->isVisible());
+            for (const auto &child : children) {
+                QVERIFY(child);
+                QVERIFY(child->isVisible());
+            }
+        }
+    }
+
+    void tileStacksWindowsFullWidth()
+    {
+        Main_Menu->entry("Tile1")->trigger(); // no window: nothing to do, nothing breaks
+        QMdiSubWindow *a = openChild({200, 100});
+        QMdiSubWindow *b = openChild({200, 100});
+        a->setMinimumSize(0, 0);
+        a->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        a->widget()->setMinimumSize(0, 0);
+        a->widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        b->widget()->setMinimumSize(0, 0);
+        b->widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Main_Menu->entry("Tile1")->trigger();
+        const QSize area = Main_Menu->mdiArea()->viewport()->size();
+        const QList<QMdiSubWindow *> order = Main_Menu->mdiArea()->subWindowList();
+        QCOMPARE(order.at(0)->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+        QCOMPARE(order.at(1)->geometry(), QRect(0, area.height() / 2, area.width(), area.height() / 2));
+    }
+
+    void cascadeOffsetsWindows()
+    {
+        Main_Menu->entry("Cascade1")->trigger(); // no window
+        QMdiSubWindow *a = openChild({200, 100});
+        QMdiSubWindow *b = openChild({200, 100});
+        a->move(300, 300);
+        b->move(300, 300);
+        Main_Menu->entry("Cascade1")->trigger();
+        // one step down and to the right of the other
+        QVERIFY(a->x() != b->x() && a->y() != b->y());
+        QCOMPARE(a->x() < b->x(), a->y() < b->y());
+    }
+
+    void aboutBox()
+    {
+        formAbout = new TformAbout(Main_Menu);
+        QString title, name;
+        testsupport::answerModal<TformAbout>([&](TformAbout *box) {
+            title = box->windowTitle();
+            name = box->findChild<QLabel *>("Label1")->text();
+            box->findChild<QPushButton *>("Button1")->click();
+        });
+        Main_Menu->entry("About")->trigger();
+        QCOMPARE(title, "О программе");
+        QCOMPARE(name, "Торкан  версия 2.0");
+        QVERIFY(!formAbout->isVisible());
+        delete formAbout;
+        formAbout = nullptr;
+    }
+};
+
+TORKAN_TEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"

@@ -1,0 +1,40 @@
+// On a real display: the program's windows are created in their order, and the main window opens
+// maximised and paints.
+#include "Menu_red.h"
+#include "StartupTable.h"
+#include "TestMain.h"
+
+#include <QTest>
+
+class TestMainWindowScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsMaximised()
+    {
+        QStringList created;
+        std::vector<app::StartupWindow> table = app::startupTable();
+        for (auto &row : table)
+            row.create = [create = row.create, name = row.instance, &created] {
+                create();
+                created << QString::fromLatin1(name);
+            };
+        app::createStartupWindows(table);
+        QCOMPARE(created.first(), "Main_Menu");
+        QCOMPARE(created.last(), "formAbout");
+        // every dialog hidden until asked for
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+
+        Main_Menu->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(Main_Menu));
+        QTRY_VERIFY(Main_Menu->isMaximized());
+        QCOMPARE(Main_Menu->windowTitle(), "ТОРКАН (Демо версия)");
+        QVERIFY(!Main_Menu->grab().isNull());
+        delete Main_Menu;
+        Main_Menu = nullptr;
+    }
+};
+
+TORKAN_TEST_MAIN(TestMainWindowScreen)
+#include "tst_mainwindow_screen.moc"
