@@ -2,7 +2,7 @@
 // last row shows either the sum of the corrections or, moved up into its place, the helix angle.
 #pragma once
 
-#include "ResultWindow.h"
+#include "app/ResultWindow.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // the report "NarGeomPoverka.txt".
 #pragma once
 
-#include "ResultWindow.h"
+#include "app/ResultWindow.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "VvodNarGeomProektForm.h"
 
-#include "HelpTopics.h"
+#include "app/HelpTopics.h"
 #include "VivodNarGeomProektForm.h"
 #include "platform/Application.h"
 #include "ui_VvodNarGeomProektForm.h"

@@ -1,7 +1,7 @@
 #include "VvodNarGeomProverka.h"
 
-#include "HelpTopics.h"
-#include "ResultWindow.h"
+#include "app/HelpTopics.h"
+#include "app/ResultWindow.h"
 #include "VivodNarGeomProverka.h"
 #include "platform/Application.h"
 #include "ui_VvodNarGeomProverka.h"

@@ -6,9 +6,16 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <memory>
 
 namespace platform {
 namespace {
+
+std::unique_ptr<QPrinter> &printerSlot()
+{
+    static std::unique_ptr<QPrinter> printer;
+    return printer;
+}
 
 testing::PrintDialogAnswer &printAnswer()
 {
@@ -29,16 +36,21 @@ void testing::answerSaveDialog(SaveDialogAnswer answer) { saveAnswer() = std::mo
 
 QPrinter &currentPrinter()
 {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    std::unique_ptr<QPrinter> &printer = printerSlot();
+    if (!printer)
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer;
 }
 
 bool PrintDialog::execute(QWidget *parent)
 {
+    const QString chosenPrinter = currentPrinter().printerName();
+    // A print run that failed can leave the printer stuck; a fresh one for the same printer.
+    if (currentPrinter().printerState() == QPrinter::Active || currentPrinter().printerState() == QPrinter::Error)
+        printerSlot().reset();
     QPrinter &printer = currentPrinter();
     // Qt's dialog offers printing to a file as a printer of its own; the printer proposed is always a
     // real one, the print-to-file choice starts cleared.
-    const QString chosenPrinter = printer.printerName();
     printer.setOutputFileName(QString());
     printer.setOutputFormat(QPrinter::NativeFormat);
     if (!chosenPrinter.isEmpty())

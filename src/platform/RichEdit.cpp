@@ -71,17 +71,23 @@ void RichEdit::print(QPrinter &printer) const
         cursor.insertText(QString(m_lines.at(i)).remove(QLatin1Char('\r')));
     }
 
+    // A print run that failed is aborted, so that the printer can be set up again for the next one.
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        printer.abort();
         throw Error(QStringLiteral("Принтер «%1» не готов к печати").arg(printerName(printer)));
+    }
 
     document.documentLayout()->setPaintDevice(&printer);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     document.setPageSize(page.size());
     const int pages = qMax(1, document.pageCount());
     for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !printer.newPage())
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            printer.abort();
             throw Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(printerName(printer)));
+        }
         painter.save();
         painter.translate(0, -i * page.height());
         document.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));

@@ -2,8 +2,8 @@
 // for every topic in the help file's sources.
 #include "FakeViewer.h"
 #include "Fixture.h"
-#include "HelpTopics.h"
-#include "Menu_red.h"
+#include "app/HelpTopics.h"
+#include "app/Menu_red.h"
 #include "platform/testing/ProgramDirOverride.h"
 
 #include <QFile>

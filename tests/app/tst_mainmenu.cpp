@@ -1,7 +1,7 @@
 // The main window: its menu as the program lays it out, the one exit question on both exit paths,
 // window arrangement, and the About box.
-#include "Aboutform.h"
-#include "Menu_red.h"
+#include "app/Aboutform.h"
+#include "app/Menu_red.h"
 #include "ModalAnswer.h"
 #include "TestMain.h"
 

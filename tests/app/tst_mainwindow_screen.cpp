@@ -1,7 +1,7 @@
 // On a real display: the program's windows are created in their order, and the main window opens
 // maximised and paints.
-#include "Menu_red.h"
-#include "StartupTable.h"
+#include "app/Menu_red.h"
+#include "app/StartupTable.h"
 #include "TestMain.h"
 
 #include <QTest>

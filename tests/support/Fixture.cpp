@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "Menu_red.h"
+#include "app/Menu_red.h"
 #include "platform/testing/ProgramDirOverride.h"
 
 #include <QCoreApplication>

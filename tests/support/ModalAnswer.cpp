@@ -35,19 +35,22 @@ bool clickButton(QMessageBox *box, const QString &buttonText)
 
 } // namespace
 
-void answerModalWidget(const std::function<bool(QWidget *)> &answer, int timeoutMs)
+void answerModalWidget(std::function<bool(QWidget *)> matches, std::function<void(QWidget *)> answer,
+                       int timeoutMs)
 {
     auto *timer = new QTimer(qApp);
-    auto *clock = new QElapsedTimer;
-    clock->start();
+    QElapsedTimer clock;
+    clock.start();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, answer, timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, matches, answer, timeoutMs] {
         QWidget *modal = QApplication::activeModalWidget();
-        if ((modal && modal->isVisible() && answer(modal)) || clock->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-        }
+        const bool found = modal && modal->isVisible() && matches(modal);
+        if (!found && clock.elapsed() < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (found)
+            answer(modal);
     });
     timer->start();
 }

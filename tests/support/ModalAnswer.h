@@ -11,22 +11,17 @@
 
 namespace testsupport {
 
-// Runs `answer` once on the next modal widget of type T (within `timeoutMs`; after that the pending
-// answer gives up, and the test's own checks then fail).
-void answerModalWidget(const std::function<bool(QWidget *)> &answer, int timeoutMs = 5000);
+// Runs `answer` once on the next active modal widget that `matches` (within `timeoutMs`; after that
+// the pending answer gives up, and the test's own checks then fail). The answer may open further
+// modal dialogs, answered in their turn.
+void answerModalWidget(std::function<bool(QWidget *)> matches, std::function<void(QWidget *)> answer,
+                       int timeoutMs = 5000);
 
 template <class T>
 void answerModal(std::function<void(T *)> answer, int timeoutMs = 5000)
 {
-    answerModalWidget(
-        [answer = std::move(answer)](QWidget *w) {
-            if (auto *t = qobject_cast<T *>(w)) {
-                answer(t);
-                return true;
-            }
-            return false;
-        },
-        timeoutMs);
+    answerModalWidget([](QWidget *w) { return qobject_cast<T *>(w) != nullptr; },
+                      [answer = std::move(answer)](QWidget *w) { answer(qobject_cast<T *>(w)); }, timeoutMs);
 }
 
 // Records every message box that is answered, with its title, text and icon.

@@ -1,0 +1,244 @@
+// "Печатать" of a result window: the print dialog, saving as RTF through print-to-file, printing, and
+// their failures. The dialogs are answered by the test.
+#include "Fixture.h"
+#include "GeometryFlow.h"
+#include "RtfReader.h"
+#include "app/StartupTable.h"
+#include "TestMain.h"
+#include "platform/PrintSave.h"
+#include "platform/RichEdit.h"
+#include "platform/testing/DialogAnswers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+using namespace testsupport;
+using platform::testing::answerPrintDialog;
+using platform::testing::answerSaveDialog;
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct SaveDialogSeen
+{
+    QString title, defaultExt, filter, proposed;
+};
+
+} // namespace
+
+class TestNarGeomPrint : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ProgramDirFixture> m_dir;
+    TformVivodNarGeomProverka *m_window = nullptr;
+    int m_printDialogs = 0;
+    QList<SaveDialogSeen> m_saveDialogs;
+
+    // The print dialog confirmed with the print-to-file box as given (nothing for cancel).
+    void answerPrint(std::optional<bool> printToFile, std::function<void(QPrinter &)> setUp = {})
+    {
+        answerPrintDialog([this, printToFile, setUp](platform::PrintDialog &dialog, QPrinter &printer) {
+            ++m_printDialogs;
+            if (!dialog.offerPrintToFile || dialog.printToFile)
+                qWarning("print-to-file box not offered, or not cleared");
+            if (!printToFile)
+                return false;
+            dialog.printToFile = *printToFile;
+            if (setUp)
+                setUp(printer);
+            return true;
+        });
+    }
+    void answerSave(std::optional<QString> name)
+    {
+        answerSaveDialog([this, name](const platform::SaveDialog &d) {
+            m_saveDialogs.append({d.title, d.defaultExt, d.filter, d.fileName});
+            return name;
+        });
+    }
+    void print() { clickIn(m_window, "BitBtn1"); }
+
+private slots:
+    void initTestCase()
+    {
+        app::createStartupWindows(app::startupTable());
+        Main_Menu->resize(1100, 800);
+        Main_Menu->show();
+    }
+    void init()
+    {
+        m_dir = std::make_unique<ProgramDirFixture>();
+        m_printDialogs = 0;
+        m_saveDialogs.clear();
+        m_window = runCheckCalculation();
+        QVERIFY(m_window);
+        QCOMPARE(m_window->reportBuffer()->lines().size(), 50);
+    }
+    void cleanup()
+    {
+        answerPrintDialog({});
+        answerSaveDialog({});
+        closeAllResultWindows();
+        m_dir.reset();
+    }
+
+    void cancelChangesNothing()
+    {
+        answerPrint(std::nullopt);
+        answerSave(m_dir->file("never.rtf"));
+        print();
+        QCOMPARE(m_printDialogs, 1);
+        QVERIFY(m_saveDialogs.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"NarGeomPoverka.txt"});
+    }
+
+    void printToFileThenCancel()
+    {
+        answerPrint(true);
+        answerSave(std::nullopt);
+        print();
+        QCOMPARE(m_saveDialogs.size(), 1);
+        QCOMPARE(m_saveDialogs.at(0).title, "Печать в файл: ");
+        QCOMPARE(m_saveDialogs.at(0).defaultExt, "rtf");
+        QCOMPARE(m_saveDialogs.at(0).filter, "RTF files (*.rtf)|*.RTF");
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"NarGeomPoverka.txt"});
+    }
+
+    void printToFileSavesRtf_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension: .rtf added") << "Отчёт" << "Отчёт.rtf";
+        QTest::newRow(".txt keeps its name, RTF inside") << "report.txt" << "report.txt";
+        QTest::newRow("upper-case extension") << "REPORT.RTF" << "REPORT.RTF";
+    }
+    void printToFileSavesRtf()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        answerPrint(true);
+        answerSave(m_dir->file(typed));
+        print();
+        const QByteArray rtf = bytesOf(m_dir->file(written));
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        QVERIFY(rtf.contains("MS Sans Serif;"));
+        QCOMPARE(rtfParagraphs(rtf), m_window->reportBuffer()->lines());
+        QCOMPARE(rtfParagraphs(rtf).at(11), "Межосевое расстояние           aw= 210,000");
+    }
+
+    void savingOverAFileReplacesItAndNameIsProposedAgain()
+    {
+        QFile old(m_dir->file("old.rtf"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));
+        old.close();
+        answerPrint(true);
+        answerSave(m_dir->file("old.rtf"));
+        print();
+        print();
+        QCOMPARE(m_saveDialogs.size(), 2);
+        QCOMPARE(m_saveDialogs.at(0).proposed, QString());
+        QCOMPARE(m_saveDialogs.at(1).proposed, m_dir->file("old.rtf"));
+        QCOMPARE(rtfParagraphs(bytesOf(m_dir->file("old.rtf"))).size(), 50);
+
+        // another window's save dialog is its own
+        TformVivodNarGeomProverka *other = runCheckCalculation();
+        QVERIFY(other);
+        clickIn(other, "BitBtn1");
+        QCOMPARE(m_saveDialogs.last().proposed, QString());
+    }
+
+    void saveErrorIsShownAndBufferKept()
+    {
+        answerPrint(true);
+        answerSave(m_dir->file("нет папки/отчёт.rtf"));
+        QList<MessageBoxSeen> seen;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
+            print();
+        }
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
+        QVERIFY2(seen.at(0).text.contains(m_dir->file("нет папки/отчёт.rtf")), qPrintable(seen.at(0).text));
+        QCOMPARE(m_window->reportBuffer()->lines().size(), 50);
+        QVERIFY(m_window->isVisible());
+    }
+
+    void printsEveryLineToPdf()
+    {
+        const QString pdf = m_dir->file("report.pdf");
+        answerPrint(false, [pdf](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        answerSave(m_dir->file("never.rtf"));
+        print();
+        QVERIFY(m_saveDialogs.isEmpty());
+        QVERIFY(bytesOf(pdf).startsWith("%PDF"));
+        QCOMPARE(platform::currentPrinter().docName(), QString());
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed to read the printed pages");
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished());
+        // the text as the page shows it; runs of blanks come back as one
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        qsizetype from = 0;
+        for (const QString &line : m_window->reportBuffer()->lines()) {
+            const qsizetype at = text.indexOf(line.simplified(), from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("not printed in order: ") + line));
+            from = at + line.simplified().size();
+        }
+    }
+
+    void printerErrorIsShown()
+    {
+        answerPrint(false, [](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(QStringLiteral("Нет такого принтера"));
+        });
+        QList<MessageBoxSeen> seen;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
+            print();
+        }
+        if (seen.isEmpty())
+            QSKIP("this machine printed without a printer");
+        QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
+        QVERIFY2(seen.at(0).text.contains(QStringLiteral("Принтер")), qPrintable(seen.at(0).text));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->reportBuffer()->lines().size(), 50);
+    }
+
+    void failedReportPrintsItsPlaceholder()
+    {
+        closeAllResultWindows();
+        QVERIFY(QDir().mkdir(m_dir->file("NarGeomPoverka.txt.blocked")));
+        QFile::remove(m_dir->file("NarGeomPoverka.txt"));
+        QVERIFY(QDir().rename(m_dir->file("NarGeomPoverka.txt.blocked"), m_dir->file("NarGeomPoverka.txt")));
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), nullptr);
+            m_window = runCheckCalculation();
+        }
+        QVERIFY(m_window);
+        answerPrint(true);
+        answerSave(m_dir->file("placeholder.rtf"));
+        print();
+        QCOMPARE(rtfParagraphs(bytesOf(m_dir->file("placeholder.rtf"))), QStringList{"RichEdit1"});
+    }
+};
+
+TORKAN_TEST_MAIN(TestNarGeomPrint)
+#include "tst_nargeom_print.moc"

@@ -1,0 +1,137 @@
+// The external gear design calculation: its three canned results, the angle row moved into row 3,
+// and the radio group's choice kept for the whole run.
+#include "Fixture.h"
+#include "GeometryFlow.h"
+#include "app/StartupTable.h"
+#include "TestMain.h"
+#include "geometry_external/VivodNarGeomProektForm.h"
+#include "geometry_external/VvodNarGeomProektForm.h"
+#include "platform/RadioGroup.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+
+platform::RadioGroup *choice() { return formVvodNarGeomProekt->findChild<platform::RadioGroup *>("rgChoose"); }
+
+TformVivodNarGeomProekt *runDesign(int item)
+{
+    const int before = int(Main_Menu->mdiArea()->subWindowList().size());
+    runExternalGeometry("ButtonNarGeomProekt", [item](QDialog *input) {
+        choice()->findChildren<QRadioButton *>().at(item)->click();
+        clickIn(input, "Vvod");
+    });
+    const auto windows = Main_Menu->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    return windows.size() == before + 1 ? qobject_cast<TformVivodNarGeomProekt *>(windows.last()) : nullptr;
+}
+
+template <class T>
+T *child(QWidget *w, const char *name)
+{
+    return w->findChild<T *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestNarGeomProekt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        app::createStartupWindows(app::startupTable());
+        Main_Menu->resize(1000, 700);
+        Main_Menu->show();
+    }
+    void cleanup() { closeAllResultWindows(); }
+
+    void inputDialog()
+    {
+        QCOMPARE(formVvodNarGeomProekt->windowTitle(), "Проектирование геометрии");
+        QCOMPARE(choice()->itemIndex(), 0); // the first item when the program starts
+        QCOMPARE(choice()->items(), (QStringList{"1. Угол наклона зубьев", "2. Сумму коэффициентов коррекции",
+                                                 "3. Межосевое расстояние"}));
+        QCOMPARE(child<QLineEdit>(formVvodNarGeomProekt, "BModul")->text(), "5.000");
+        QCOMPARE(child<QLineEdit>(formVvodNarGeomProekt, "Baw")->text(), "102");
+        QVERIFY(child<QLineEdit>(formVvodNarGeomProekt, "Bx1x2")->isReadOnly());
+    }
+
+    void variants_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("aw");
+        QTest::addColumn<bool>("angleRow");
+        QTest::addColumn<QStringList>("row3"); // grad, min, sec; or the correction sum
+        QTest::newRow("1. helix angle") << 0 << "102.000" << true << QStringList{"11", "21", "54"};
+        QTest::newRow("2. sum of corrections") << 1 << "102.000" << false << QStringList{"0.428"};
+        QTest::newRow("3. centre distance") << 2 << "104.369" << false << QStringList{"1"};
+    }
+    void variants()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, aw);
+        QFETCH(bool, angleRow);
+        QFETCH(QStringList, row3);
+        TformVivodNarGeomProekt *w = runDesign(item);
+        QVERIFY(w);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w->windowTitle(), "Проектирование геометрии");
+        QCOMPARE(w->widget()->size(), QSize(254, 82));
+        QVERIFY(!w->findChild<QPushButton *>()); // no print or help button
+        QCOMPARE(child<QLineEdit>(w, "BModul")->text(), "5.000");
+        QCOMPARE(child<QLineEdit>(w, "Bz1")->text(), "20");
+        QCOMPARE(child<QLineEdit>(w, "Bz2")->text(), "20");
+        QCOMPARE(child<QLineEdit>(w, "Baw")->text(), aw);
+
+        auto *lblx1x2 = child<QLabel>(w, "lblx1x2");
+        auto *bx1x2 = child<QLineEdit>(w, "Bx1x2");
+        QCOMPARE(bx1x2->isVisibleTo(w), !angleRow);
+        QCOMPARE(lblx1x2->isVisibleTo(w), !angleRow);
+        for (const char *name : {"lblBeta", "BGrad", "Lbl_grad", "Bmin", "Lbl_min", "BSec", "Lbl_sec"})
+            QCOMPARE(child<QWidget>(w, name)->isVisibleTo(w), angleRow);
+        if (angleRow) {
+            QCOMPARE(child<QLineEdit>(w, "BGrad")->text(), row3.at(0));
+            QCOMPARE(child<QLineEdit>(w, "Bmin")->text(), row3.at(1));
+            QCOMPARE(child<QLineEdit>(w, "BSec")->text(), row3.at(2));
+            // the angle row stands where the correction sum stands, inside the client area
+            QCOMPARE(child<QWidget>(w, "lblBeta")->pos(), lblx1x2->pos());
+            for (const char *label : {"Lbl_grad", "Lbl_min", "Lbl_sec"})
+                QCOMPARE(child<QWidget>(w, label)->y(), lblx1x2->y());
+            for (const char *edit : {"BGrad", "Bmin", "BSec"})
+                QCOMPARE(child<QWidget>(w, edit)->y(), bx1x2->y());
+            QCOMPARE(child<QWidget>(w, "BGrad")->x(), 114);
+            QVERIFY(child<QWidget>(w, "Lbl_sec")->geometry().bottom() < 82);
+            QVERIFY(bx1x2->text().isEmpty());
+        } else {
+            QCOMPARE(bx1x2->text(), row3.at(0));
+        }
+    }
+
+    void choiceKeptAndWindowsSideBySide()
+    {
+        TformVivodNarGeomProekt *second = runDesign(1);
+        // closed by its title bar, then opened again from the menu: the second item is still chosen
+        int seenIndex = -1;
+        runExternalGeometry("ButtonNarGeomProekt", [&seenIndex](QDialog *input) {
+            seenIndex = choice()->itemIndex();
+            input->close();
+        });
+        QCOMPARE(seenIndex, 1);
+        TformVivodNarGeomProekt *third = runDesign(2);
+        TformVivodNarGeomProekt *first = runDesign(0);
+        QVERIFY(first && second && third);
+        QCOMPARE(Main_Menu->mdiArea()->subWindowList().size(), 3);
+        QCOMPARE(child<QLineEdit>(second, "Bx1x2")->text(), "0.428");
+        QCOMPARE(child<QLineEdit>(third, "Baw")->text(), "104.369");
+        QCOMPARE(child<QLineEdit>(first, "BGrad")->text(), "11");
+        QCOMPARE(choice()->itemIndex(), 0);
+    }
+};
+
+TORKAN_TEST_MAIN(TestNarGeomProekt)
+#include "tst_nargeom_proekt.moc"
