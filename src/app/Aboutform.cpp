@@ -14,4 +14,7 @@ TformAbout::TformAbout(QWidget *mainWindow)
 
 TformAbout::~TformAbout() = default;
 
-void TformAbout::Button1Click() { close(); }
+void TformAbout::Button1Click()
+{
+    close();
+}

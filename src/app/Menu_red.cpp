@@ -24,8 +24,8 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     ui->setupUi(this);
     ui->mdiArea->setBackground(palette().color(QPalette::Disabled, QPalette::Text));
 
-    for (QAction *entry : {ui->Geom_Nar, ui->Geom_Wnu, ui->Geom_Kon, ui->Proch_evolventa, ui->Tab_Cilindr,
-                           ui->Tab_Konich}) {
+    for (QAction *entry :
+         {ui->Geom_Nar, ui->Geom_Wnu, ui->Geom_Kon, ui->Proch_evolventa, ui->Tab_Cilindr, ui->Tab_Konich}) {
         connect(entry, &QAction::triggered, this, platform::handler([this, entry] { showTarget(entry); }));
     }
     connect(ui->cmdExit, &QAction::triggered, this, platform::handler([this] { cmdExitClick(); }));
@@ -37,9 +37,15 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
 
 TMain_Menu::~TMain_Menu() = default;
 
-QMdiArea *TMain_Menu::mdiArea() const { return ui->mdiArea; }
+QMdiArea *TMain_Menu::mdiArea() const
+{
+    return ui->mdiArea;
+}
 
-void TMain_Menu::setMenuTarget(QAction *entry, QDialog *dialog) { m_targets.insert(entry, dialog); }
+void TMain_Menu::setMenuTarget(QAction *entry, QDialog *dialog)
+{
+    m_targets.insert(entry, dialog);
+}
 
 QAction *TMain_Menu::entry(const char *name) const
 {
@@ -76,9 +82,15 @@ void TMain_Menu::Tile1Click()
     }
 }
 
-void TMain_Menu::Cascade1Click() { ui->mdiArea->cascadeSubWindows(); }
+void TMain_Menu::Cascade1Click()
+{
+    ui->mdiArea->cascadeSubWindows();
+}
 
-void TMain_Menu::HelpTopicClick() { app::showHelpContents(); }
+void TMain_Menu::HelpTopicClick()
+{
+    app::showHelpContents();
+}
 
 void TMain_Menu::cmdExitClick()
 {

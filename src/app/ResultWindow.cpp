@@ -14,9 +14,8 @@
 namespace app {
 
 ResultWindow::ResultWindow(Placement placement)
-    : QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                 Qt::WindowCloseButtonHint),
+    : QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_placement(placement)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -63,10 +62,8 @@ void ResultWindow::activate()
     raise();
 }
 
-ReportWindow::ReportWindow(Placement placement, HelpTopic helpTopic)
-    : ResultWindow(placement), m_helpTopic(helpTopic)
-{
-}
+ReportWindow::ReportWindow(Placement placement, HelpTopic helpTopic) : ResultWindow(placement), m_helpTopic(helpTopic)
+{}
 
 void ReportWindow::setContent(QWidget *content, platform::RichEdit *richEdit, QAbstractButton *printButton,
                               QAbstractButton *helpButton)
@@ -95,7 +92,10 @@ void ReportWindow::BitBtn1Click()
     m_richEdit->print(platform::currentPrinter());
 }
 
-void ReportWindow::btnHelpClick() { ShowHelpTopic(m_helpTopic); }
+void ReportWindow::btnHelpClick()
+{
+    ShowHelpTopic(m_helpTopic);
+}
 
 QString reportFilePath(const ReportWindow &window)
 {

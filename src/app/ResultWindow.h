@@ -82,8 +82,7 @@ QString reportFilePath(const ReportWindow &window);
 // the window to the front. Throws platform::Error; the window stays open whatever fails.
 void writeAndShowReport(ReportWindow &window);
 
-template <class Window>
-Window *runResultSequence(QDialog &inputDialog)
+template <class Window> Window *runResultSequence(QDialog &inputDialog)
 {
     inputDialog.close();
     auto *window = new Window();
@@ -92,6 +91,9 @@ Window *runResultSequence(QDialog &inputDialog)
 }
 
 // Fills a report line of dashes.
-inline QString dashes(int count) { return QString(count, QLatin1Char('-')); }
+inline QString dashes(int count)
+{
+    return QString(count, QLatin1Char('-'));
+}
 
 } // namespace app

@@ -4,9 +4,9 @@
 
 #include "Aboutform.h"
 #include "Menu_red.h"
+#include "geometry_external/ViborNarGeom.h"
 #include "geometry_external/VvodNarGeomProektForm.h"
 #include "geometry_external/VvodNarGeomProverka.h"
-#include "geometry_external/ViborNarGeom.h"
 
 namespace app {
 

@@ -31,8 +31,17 @@ void TformViborNarGeom::leadTo(QDialog *inputDialog)
         inputDialog->exec();
 }
 
-void TformViborNarGeom::ButtonNarGeomProektClick() { leadTo(formVvodNarGeomProekt); }
+void TformViborNarGeom::ButtonNarGeomProektClick()
+{
+    leadTo(formVvodNarGeomProekt);
+}
 
-void TformViborNarGeom::ButtonNarGeomProverkaClick() { leadTo(formVvodNarGeomProverka); }
+void TformViborNarGeom::ButtonNarGeomProverkaClick()
+{
+    leadTo(formVvodNarGeomProverka);
+}
 
-void TformViborNarGeom::ButtonVixodClick() { close(); }
+void TformViborNarGeom::ButtonVixodClick()
+{
+    close();
+}

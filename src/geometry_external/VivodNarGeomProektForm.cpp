@@ -12,8 +12,7 @@ TformVivodNarGeomProekt::TformVivodNarGeomProekt()
 
 TformVivodNarGeomProekt::~TformVivodNarGeomProekt() = default;
 
-void TformVivodNarGeomProekt::showResult(const QString &modul, const QString &z1, const QString &z2,
-                                         const QString &aw)
+void TformVivodNarGeomProekt::showResult(const QString &modul, const QString &z1, const QString &z2, const QString &aw)
 {
     ui->BModul->setText(modul);
     ui->Bz1->setText(z1);
@@ -34,10 +33,10 @@ void TformVivodNarGeomProekt::showHelixAngle(const QString &grad, const QString 
         label->move(label->x(), labelTop);
     for (QWidget *edit : {ui->BGrad, ui->Bmin, ui->BSec})
         edit->move(edit->x(), editTop);
-    for (QWidget *w : {static_cast<QWidget *>(ui->lblBeta), static_cast<QWidget *>(ui->Lbl_grad),
-                       static_cast<QWidget *>(ui->Lbl_min), static_cast<QWidget *>(ui->Lbl_sec),
-                       static_cast<QWidget *>(ui->BGrad), static_cast<QWidget *>(ui->Bmin),
-                       static_cast<QWidget *>(ui->BSec)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->lblBeta), static_cast<QWidget *>(ui->Lbl_grad),
+          static_cast<QWidget *>(ui->Lbl_min), static_cast<QWidget *>(ui->Lbl_sec), static_cast<QWidget *>(ui->BGrad),
+          static_cast<QWidget *>(ui->Bmin), static_cast<QWidget *>(ui->BSec)})
         w->show();
     ui->BGrad->setText(grad);
     ui->Bmin->setText(min);
@@ -46,10 +45,10 @@ void TformVivodNarGeomProekt::showHelixAngle(const QString &grad, const QString 
 
 void TformVivodNarGeomProekt::showCorrectionSum(const QString &x1x2)
 {
-    for (QWidget *w : {static_cast<QWidget *>(ui->lblBeta), static_cast<QWidget *>(ui->Lbl_grad),
-                       static_cast<QWidget *>(ui->Lbl_min), static_cast<QWidget *>(ui->Lbl_sec),
-                       static_cast<QWidget *>(ui->BGrad), static_cast<QWidget *>(ui->Bmin),
-                       static_cast<QWidget *>(ui->BSec)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->lblBeta), static_cast<QWidget *>(ui->Lbl_grad),
+          static_cast<QWidget *>(ui->Lbl_min), static_cast<QWidget *>(ui->Lbl_sec), static_cast<QWidget *>(ui->BGrad),
+          static_cast<QWidget *>(ui->Bmin), static_cast<QWidget *>(ui->BSec)})
         w->hide();
     ui->lblx1x2->show();
     ui->Bx1x2->show();

@@ -15,7 +15,10 @@ TformVivodNarGeomProverka::TformVivodNarGeomProverka()
 
 TformVivodNarGeomProverka::~TformVivodNarGeomProverka() = default;
 
-QString TformVivodNarGeomProverka::reportFileName() const { return QStringLiteral("NarGeomPoverka.txt"); }
+QString TformVivodNarGeomProverka::reportFileName() const
+{
+    return QStringLiteral("NarGeomPoverka.txt");
+}
 
 QStringList TformVivodNarGeomProverka::reportLines() const
 {

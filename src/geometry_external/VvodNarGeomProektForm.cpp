@@ -1,7 +1,7 @@
 #include "VvodNarGeomProektForm.h"
 
-#include "app/HelpTopics.h"
 #include "VivodNarGeomProektForm.h"
+#include "app/HelpTopics.h"
 #include "platform/Application.h"
 #include "ui_VvodNarGeomProektForm.h"
 
@@ -46,4 +46,7 @@ void TformVvodNarGeomProekt::VvodClick()
     window->activate();
 }
 
-void TformVvodNarGeomProekt::btnHelpClick() { app::ShowHelpTopic(app::HelpTopic::NarGeomProekt); }
+void TformVvodNarGeomProekt::btnHelpClick()
+{
+    app::ShowHelpTopic(app::HelpTopic::NarGeomProekt);
+}

@@ -1,8 +1,8 @@
 #include "VvodNarGeomProverka.h"
 
+#include "VivodNarGeomProverka.h"
 #include "app/HelpTopics.h"
 #include "app/ResultWindow.h"
-#include "VivodNarGeomProverka.h"
 #include "platform/Application.h"
 #include "ui_VvodNarGeomProverka.h"
 
@@ -20,6 +20,12 @@ TformVvodNarGeomProverka::TformVvodNarGeomProverka(QWidget *mainWindow)
 TformVvodNarGeomProverka::~TformVvodNarGeomProverka() = default;
 
 // The results come from the result window's own texts; nothing is read here.
-void TformVvodNarGeomProverka::VvodClick() { app::runResultSequence<TformVivodNarGeomProverka>(*this); }
+void TformVvodNarGeomProverka::VvodClick()
+{
+    app::runResultSequence<TformVivodNarGeomProverka>(*this);
+}
 
-void TformVvodNarGeomProverka::btnHelpClick() { app::ShowHelpTopic(app::HelpTopic::NarGeomProverka); }
+void TformVvodNarGeomProverka::btnHelpClick()
+{
+    app::ShowHelpTopic(app::HelpTopic::NarGeomProverka);
+}

@@ -18,10 +18,9 @@ public:
     static void showCurrentError();
 };
 
-// Wraps a handler (called without arguments) so that an error is shown where it escapes the handler, before it could unwind
-// through Qt's signal machinery.
-template <typename Handler>
-auto handler(Handler h)
+// Wraps a handler (called without arguments) so that an error is shown where it escapes the handler, before it could
+// unwind through Qt's signal machinery.
+template <typename Handler> auto handler(Handler h)
 {
     return [h = std::move(h)]() {
         try {

@@ -24,8 +24,7 @@ Qt::WindowFlags flagsFor(Border border)
 
 Dialog::Dialog(QWidget *mainWindow, Border border, Position position)
     : QDialog(mainWindow, flagsFor(border)), m_position(position), m_fixedSize(border != Border::Sizeable)
-{
-}
+{}
 
 void Dialog::setVisible(bool visible)
 {

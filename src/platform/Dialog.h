@@ -7,9 +7,9 @@
 namespace platform {
 
 enum class Position {
-    Default,           // where the platform puts a new window
-    ScreenCenter,      // centred on the screen
-    MainWindowCenter,  // centred on the main window
+    Default,          // where the platform puts a new window
+    ScreenCenter,     // centred on the screen
+    MainWindowCenter, // centred on the main window
 };
 
 enum class Border {

@@ -31,8 +31,14 @@ testing::SaveDialogAnswer &saveAnswer()
 
 } // namespace
 
-void testing::answerPrintDialog(PrintDialogAnswer answer) { printAnswer() = std::move(answer); }
-void testing::answerSaveDialog(SaveDialogAnswer answer) { saveAnswer() = std::move(answer); }
+void testing::answerPrintDialog(PrintDialogAnswer answer)
+{
+    printAnswer() = std::move(answer);
+}
+void testing::answerSaveDialog(SaveDialogAnswer answer)
+{
+    saveAnswer() = std::move(answer);
+}
 
 QPrinter &currentPrinter()
 {

@@ -29,7 +29,10 @@ void RadioGroup::setItems(const QStringList &items)
     setItemIndex(index);
 }
 
-int RadioGroup::itemIndex() const { return m_buttons->checkedId(); }
+int RadioGroup::itemIndex() const
+{
+    return m_buttons->checkedId();
+}
 
 void RadioGroup::setItemIndex(int index)
 {

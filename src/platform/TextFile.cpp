@@ -10,7 +10,10 @@
 namespace platform {
 namespace {
 
-QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 [[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
 {

@@ -6,8 +6,8 @@
 #include "app/Menu_red.h"
 #include "platform/testing/ProgramDirOverride.h"
 
-#include <QFile>
 #include "TestMain.h"
+#include <QFile>
 
 #include <QTest>
 
@@ -51,7 +51,8 @@ private slots:
     {
         QTest::addColumn<QString>("programDir");
         QTest::addColumn<QString>("location");
-        QTest::newRow("plain") << "/opt/calc/" << "mk:@MSITStore:/opt/calc/Torkan.chm::/Tab_Kon.htm";
+        QTest::newRow("plain") << "/opt/calc/"
+                               << "mk:@MSITStore:/opt/calc/Torkan.chm::/Tab_Kon.htm";
         QTest::newRow("blanks and cyrillic")
             << "/home/инженер/Мои расчёты/Торкан 2.0/"
             << "mk:@MSITStore:/home/инженер/Мои расчёты/Торкан 2.0/Torkan.chm::/Tab_Kon.htm";
@@ -69,7 +70,8 @@ private slots:
         platform::testing::setProgramDir(QStringLiteral("/home/инженер/Мои расчёты/"));
         testsupport::FakeViewer viewer;
         app::ShowHelpTopic(HelpTopic::KonGeom);
-        QTRY_COMPARE(viewer.arguments(), QStringList{"mk:@MSITStore:/home/инженер/Мои расчёты/Torkan.chm::/Kon_Geom.htm"});
+        QTRY_COMPARE(viewer.arguments(),
+                     QStringList{"mk:@MSITStore:/home/инженер/Мои расчёты/Torkan.chm::/Kon_Geom.htm"});
 
         Main_Menu = new TMain_Menu();
         QFile::remove(viewer.folder() + QStringLiteral("/hh.exe.args"));

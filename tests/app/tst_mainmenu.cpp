@@ -1,9 +1,9 @@
 // The main window: its menu as the program lays it out, the one exit question on both exit paths,
 // window arrangement, and the About box.
-#include "app/Aboutform.h"
-#include "app/Menu_red.h"
 #include "ModalAnswer.h"
 #include "TestMain.h"
+#include "app/Aboutform.h"
+#include "app/Menu_red.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -62,7 +62,8 @@ private slots:
     {
         QCOMPARE(Main_Menu->windowTitle(), "ТОРКАН (Демо версия)");
         QVERIFY(!Main_Menu->windowIcon().isNull());
-        QCOMPARE(Main_Menu->mdiArea()->background().color(), Main_Menu->palette().color(QPalette::Disabled, QPalette::Text));
+        QCOMPARE(Main_Menu->mdiArea()->background().color(),
+                 Main_Menu->palette().color(QPalette::Disabled, QPalette::Text));
     }
 
     void menu_data()
@@ -76,9 +77,11 @@ private slots:
         QTest::newRow("Прочность") << "Прочность"
                                    << QStringList{"Proch_evolventa|Эвольвентные зубчатые передачи|1",
                                                   "Proch_podship|Подшипники качения|0",
-                                                  "Proch_Posadka|Посадки с натягом|0", "Proch_Shlic|Шлицевые соединения|0"};
+                                                  "Proch_Posadka|Посадки с натягом|0",
+                                                  "Proch_Shlic|Шлицевые соединения|0"};
         QTest::newRow("Таблица") << "Таблица"
-                                 << QStringList{"Tab_Cilindr|Цилиндрическая передача|1", "Tab_Konich|Коническая передача|1"};
+                                 << QStringList{"Tab_Cilindr|Цилиндрическая передача|1",
+                                                "Tab_Konich|Коническая передача|1"};
         QTest::newRow("Окно") << "Окно" << QStringList{"Tile1|Черепица|1", "Cascade1|Каскад|1"};
         QTest::newRow("Помощь") << "Помощь" << QStringList{"HelpTopic|Содержание|1", "-", "About|О программе|1"};
     }

@@ -1,8 +1,8 @@
 // On a real display: the program's windows are created in their order, and the main window opens
 // maximised and paints.
+#include "TestMain.h"
 #include "app/Menu_red.h"
 #include "app/StartupTable.h"
-#include "TestMain.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // dialog, each answered from inside its own modal loop.
 #pragma once
 
-#include "app/Menu_red.h"
 #include "ModalAnswer.h"
-#include "geometry_external/VivodNarGeomProverka.h"
+#include "app/Menu_red.h"
 #include "geometry_external/ViborNarGeom.h"
+#include "geometry_external/VivodNarGeomProverka.h"
 #include "geometry_external/VvodNarGeomProverka.h"
 
 #include <QMdiArea>

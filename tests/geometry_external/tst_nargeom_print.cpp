@@ -3,8 +3,8 @@
 #include "Fixture.h"
 #include "GeometryFlow.h"
 #include "RtfReader.h"
-#include "app/StartupTable.h"
 #include "TestMain.h"
+#include "app/StartupTable.h"
 #include "platform/PrintSave.h"
 #include "platform/RichEdit.h"
 #include "platform/testing/DialogAnswers.h"
@@ -119,9 +119,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension: .rtf added") << "Отчёт" << "Отчёт.rtf";
-        QTest::newRow(".txt keeps its name, RTF inside") << "report.txt" << "report.txt";
-        QTest::newRow("upper-case extension") << "REPORT.RTF" << "REPORT.RTF";
+        QTest::newRow("no extension: .rtf added") << "Отчёт"
+                                                  << "Отчёт.rtf";
+        QTest::newRow(".txt keeps its name, RTF inside") << "report.txt"
+                                                         << "report.txt";
+        QTest::newRow("upper-case extension") << "REPORT.RTF"
+                                              << "REPORT.RTF";
     }
     void printToFileSavesRtf()
     {

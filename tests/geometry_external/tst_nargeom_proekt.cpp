@@ -2,8 +2,8 @@
 // and the radio group's choice kept for the whole run.
 #include "Fixture.h"
 #include "GeometryFlow.h"
-#include "app/StartupTable.h"
 #include "TestMain.h"
+#include "app/StartupTable.h"
 #include "geometry_external/VivodNarGeomProektForm.h"
 #include "geometry_external/VvodNarGeomProektForm.h"
 #include "platform/RadioGroup.h"
@@ -17,7 +17,10 @@ using namespace testsupport;
 
 namespace {
 
-platform::RadioGroup *choice() { return formVvodNarGeomProekt->findChild<platform::RadioGroup *>("rgChoose"); }
+platform::RadioGroup *choice()
+{
+    return formVvodNarGeomProekt->findChild<platform::RadioGroup *>("rgChoose");
+}
 
 TformVivodNarGeomProekt *runDesign(int item)
 {
@@ -30,8 +33,7 @@ TformVivodNarGeomProekt *runDesign(int item)
     return windows.size() == before + 1 ? qobject_cast<TformVivodNarGeomProekt *>(windows.last()) : nullptr;
 }
 
-template <class T>
-T *child(QWidget *w, const char *name)
+template <class T> T *child(QWidget *w, const char *name)
 {
     return w->findChild<T *>(QString::fromLatin1(name));
 }

@@ -1,10 +1,10 @@
 // The external gear check calculation: the choice and input dialogs, the result window, and the
 // report file "NarGeomPoverka.txt" with its failures.
-#include "Fixture.h"
 #include "FakeViewer.h"
+#include "Fixture.h"
 #include "GeometryFlow.h"
-#include "app/StartupTable.h"
 #include "TestMain.h"
+#include "app/StartupTable.h"
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
 #include "platform/testing/ProgramDirOverride.h"
@@ -147,7 +147,8 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         const QSize client = Main_Menu->mdiArea()->viewport()->size();
-        QCOMPARE(w->pos(), QPoint(qMax(0, (client.width() - w->width()) / 2), qMax(0, (client.height() - w->height()) / 2)));
+        QCOMPARE(w->pos(),
+                 QPoint(qMax(0, (client.width() - w->width()) / 2), qMax(0, (client.height() - w->height()) / 2)));
         QVERIFY(!w->findChild<QWidget *>("RichEdit1")->isVisible());
         // the texts it shows, decimal commas and points as they are
         QCOMPARE(edit(w, "BModul"), "6");
@@ -230,7 +231,8 @@ private slots:
             QCOMPARE(w->reportBuffer()->lines(), QStringList{"RichEdit1"});
         }
         if (readOnlyFolder)
-            QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(m_dir->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
         QCOMPARE(seen.at(0).title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
@@ -242,7 +244,8 @@ private slots:
     void helpButtons()
     {
         testsupport::FakeViewer viewer;
-        const QString location = QStringLiteral("mk:@MSITStore:") + m_dir->path() + QStringLiteral("Torkan.chm::/Nar_Geom_Proverka.htm");
+        const QString location =
+            QStringLiteral("mk:@MSITStore:") + m_dir->path() + QStringLiteral("Torkan.chm::/Nar_Geom_Proverka.htm");
         runExternalGeometry("ButtonNarGeomProverka", [](QDialog *input) {
             clickIn(input, "btnHelp");
             QVERIFY(input->isVisible()); // the dialog stays open and modal

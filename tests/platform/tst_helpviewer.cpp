@@ -19,13 +19,16 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString page = QStringLiteral("mk:@MSITStore:/home/инженер/Мои расчёты/Torkan.chm::/Tab_Kon.htm");
         QTest::newRow("hh.exe, one page") << "hh.exe" << page << QStringList{page};
-        QTest::newRow("hh.exe, contents") << "hh.exe" << "Torkan.chm" << QStringList{"Torkan.chm"};
+        QTest::newRow("hh.exe, contents") << "hh.exe"
+                                          << "Torkan.chm" << QStringList{"Torkan.chm"};
         QTest::newRow("kchmviewer, one page")
             << "kchmviewer" << page << QStringList{"-showPage", "Tab_Kon.htm", "/home/инженер/Мои расчёты/Torkan.chm"};
-        QTest::newRow("kchmviewer, contents") << "kchmviewer" << "Torkan.chm" << QStringList{"Torkan.chm"};
-        QTest::newRow("xchm, one page")
-            << "xchm" << page << QStringList{"file:/home/инженер/Мои расчёты/Torkan.chm#xchm:/Tab_Kon.htm"};
-        QTest::newRow("xchm, contents") << "xchm" << "Torkan.chm" << QStringList{"Torkan.chm"};
+        QTest::newRow("kchmviewer, contents") << "kchmviewer"
+                                              << "Torkan.chm" << QStringList{"Torkan.chm"};
+        QTest::newRow("xchm, one page") << "xchm" << page
+                                        << QStringList{"file:/home/инженер/Мои расчёты/Torkan.chm#xchm:/Tab_Kon.htm"};
+        QTest::newRow("xchm, contents") << "xchm"
+                                        << "Torkan.chm" << QStringList{"Torkan.chm"};
     }
     void viewerReceivesArgument()
     {

@@ -10,7 +10,8 @@ class TestRtf : public QObject
 private slots:
     void header()
     {
-        const QByteArray rtf = platform::rtf::document({QStringLiteral("x")}, {QStringLiteral("MS Sans Serif"), 10, false});
+        const QByteArray rtf =
+            platform::rtf::document({QStringLiteral("x")}, {QStringLiteral("MS Sans Serif"), 10, false});
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1251"));
         QVERIFY(rtf.contains("{\\fonttbl{\\f0\\fswiss\\fcharset204 MS Sans Serif;}}"));
         QVERIFY(rtf.contains("\\f0\\fs15 ")); // 10 pixels = 7.5 points = 15 half-points
@@ -24,7 +25,8 @@ private slots:
         QTest::newRow("cyrillic and decimal commas")
             << QStringList{QStringLiteral("Межосевое расстояние           aw= 210,000"), QStringLiteral("Модуль M= 6")};
         QTest::newRow("braces and backslashes") << QStringList{QStringLiteral("{a}\\b\\"), QStringLiteral("}{")};
-        QTest::newRow("blank lines and runs of blanks") << QStringList{QString(), QStringLiteral("   "), QStringLiteral(" сек. ")};
+        QTest::newRow("blank lines and runs of blanks")
+            << QStringList{QString(), QStringLiteral("   "), QStringLiteral(" сек. ")};
         QTest::newRow("table rules") << QStringList{QStringLiteral("¦ Модуль ¦ m ¦ 6 ¦"), QStringLiteral("№ 8=df1")};
         QTest::newRow("outside the code page") << QStringList{QStringLiteral("α ≤ 20°")};
         QTest::newRow("tab") << QStringList{QStringLiteral("a\tb")};

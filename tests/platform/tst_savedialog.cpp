@@ -1,10 +1,10 @@
 // The save dialog's filter: "RTF files (*.rtf)" as its description, files of either case shown.
 #include "platform/PrintSave.h"
 
+#include "TestMain.h"
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
-#include "TestMain.h"
 
 #include <QTest>
 
@@ -37,10 +37,14 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no extension") << "/tmp/отчёт" << "/tmp/отчёт.rtf";
-        QTest::newRow("rtf kept") << "/tmp/a.rtf" << "/tmp/a.rtf";
-        QTest::newRow("other extension kept") << "/tmp/a.txt" << "/tmp/a.txt";
-        QTest::newRow("folder with a dot") << "/tmp/v1.2/report" << "/tmp/v1.2/report.rtf";
+        QTest::newRow("no extension") << "/tmp/отчёт"
+                                      << "/tmp/отчёт.rtf";
+        QTest::newRow("rtf kept") << "/tmp/a.rtf"
+                                  << "/tmp/a.rtf";
+        QTest::newRow("other extension kept") << "/tmp/a.txt"
+                                              << "/tmp/a.txt";
+        QTest::newRow("folder with a dot") << "/tmp/v1.2/report"
+                                           << "/tmp/v1.2/report.rtf";
     }
     void nameWithoutExtensionReceivesDefault();
 };

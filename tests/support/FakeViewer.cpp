@@ -11,7 +11,10 @@ FakeViewer::FakeViewer(const QString &name) : m_oldPath(qgetenv("PATH"))
     qputenv("PATH", m_dir.path().toLocal8Bit());
 }
 
-FakeViewer::~FakeViewer() { qputenv("PATH", m_oldPath); }
+FakeViewer::~FakeViewer()
+{
+    qputenv("PATH", m_oldPath);
+}
 
 void FakeViewer::alsoInstall(const QString &name)
 {

@@ -9,11 +9,20 @@
 
 namespace testsupport {
 
-ProgramDirFixture::ProgramDirFixture() { platform::testing::setProgramDir(path()); }
+ProgramDirFixture::ProgramDirFixture()
+{
+    platform::testing::setProgramDir(path());
+}
 
-ProgramDirFixture::~ProgramDirFixture() { platform::testing::setProgramDir(QString()); }
+ProgramDirFixture::~ProgramDirFixture()
+{
+    platform::testing::setProgramDir(QString());
+}
 
-QString sourceDir() { return qEnvironmentVariable("TORKAN_SOURCE_DIR"); }
+QString sourceDir()
+{
+    return qEnvironmentVariable("TORKAN_SOURCE_DIR");
+}
 
 void closeAllResultWindows()
 {

@@ -35,8 +35,7 @@ bool clickButton(QMessageBox *box, const QString &buttonText)
 
 } // namespace
 
-void answerModalWidget(std::function<bool(QWidget *)> matches, std::function<void(QWidget *)> answer,
-                       int timeoutMs)
+void answerModalWidget(std::function<bool(QWidget *)> matches, std::function<void(QWidget *)> answer, int timeoutMs)
 {
     auto *timer = new QTimer(qApp);
     QElapsedTimer clock;
@@ -88,6 +87,9 @@ MessageBoxAnswerer::MessageBoxAnswerer(QString buttonText, QList<MessageBoxSeen>
     d->timer.start();
 }
 
-MessageBoxAnswerer::~MessageBoxAnswerer() { delete d; }
+MessageBoxAnswerer::~MessageBoxAnswerer()
+{
+    delete d;
+}
 
 } // namespace testsupport

@@ -17,8 +17,7 @@ namespace testsupport {
 void answerModalWidget(std::function<bool(QWidget *)> matches, std::function<void(QWidget *)> answer,
                        int timeoutMs = 5000);
 
-template <class T>
-void answerModal(std::function<void(T *)> answer, int timeoutMs = 5000)
+template <class T> void answerModal(std::function<void(T *)> answer, int timeoutMs = 5000)
 {
     answerModalWidget([](QWidget *w) { return qobject_cast<T *>(w) != nullptr; },
                       [answer = std::move(answer)](QWidget *w) { answer(qobject_cast<T *>(w)); }, timeoutMs);

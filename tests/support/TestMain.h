@@ -6,11 +6,11 @@
 
 #include <QTest>
 
-#define TORKAN_TEST_MAIN(TestClass)                                                                   \
-    int main(int argc, char *argv[])                                                                  \
-    {                                                                                                 \
-        platform::Application app(argc, argv);                                                        \
-        TestClass test;                                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                    \
-        return QTest::qExec(&test, argc, argv);                                                       \
+#define TORKAN_TEST_MAIN(TestClass)                                                                                    \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        platform::Application app(argc, argv);                                                                         \
+        TestClass test;                                                                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -11,7 +11,7 @@ class QPrinter;
 namespace platform {
 class PrintDialog;
 class SaveDialog;
-}
+} // namespace platform
 
 namespace platform::testing {
 
