@@ -5,6 +5,9 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QStyleFactory>
 
 namespace platform {
@@ -47,6 +50,12 @@ void setUpLook(QApplication &app)
     // Fixedsys tables draw their rules with "¦", which both of these hold.
     QFont::insertSubstitutions(QStringLiteral("Fixedsys"),
                                {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+
+    // The program speaks Russian whatever the system's language: the platform's own dialogs too.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
 
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/gear16.svg"), QSize(16, 16));

@@ -43,6 +43,7 @@ class TestNarGeomPrint : public QObject
     std::unique_ptr<ProgramDirFixture> m_dir;
     TformVivodNarGeomProverka *m_window = nullptr;
     int m_printDialogs = 0;
+    bool m_boxOfferedAndCleared = false;
     QList<SaveDialogSeen> m_saveDialogs;
 
     // The print dialog confirmed with the print-to-file box as given (nothing for cancel).
@@ -50,8 +51,7 @@ class TestNarGeomPrint : public QObject
     {
         answerPrintDialog([this, printToFile, setUp](platform::PrintDialog &dialog, QPrinter &printer) {
             ++m_printDialogs;
-            if (!dialog.offerPrintToFile || dialog.printToFile)
-                qWarning("print-to-file box not offered, or not cleared");
+            m_boxOfferedAndCleared = dialog.offerPrintToFile && !dialog.printToFile;
             if (!printToFile)
                 return false;
             dialog.printToFile = *printToFile;
@@ -100,6 +100,7 @@ private slots:
         print();
         QCOMPARE(m_printDialogs, 1);
         QVERIFY(m_saveDialogs.isEmpty());
+        QVERIFY(m_boxOfferedAndCleared);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"NarGeomPoverka.txt"});
     }
 
@@ -149,7 +150,9 @@ private slots:
         answerPrint(true);
         answerSave(m_dir->file("old.rtf"));
         print();
+        m_boxOfferedAndCleared = false;
         print();
+        QVERIFY(m_boxOfferedAndCleared); // ticked the first time, cleared again the second
         QCOMPARE(m_saveDialogs.size(), 2);
         QCOMPARE(m_saveDialogs.at(0).proposed, QString());
         QCOMPARE(m_saveDialogs.at(1).proposed, m_dir->file("old.rtf"));
