@@ -6,11 +6,22 @@
 namespace platform::rtf {
 namespace {
 
+// A blank next to another blank, or at either end of a line, stands in a group of its own: some
+// readers (LibreOffice among them) turn bare runs of blanks into other space characters.
+bool guardedBlank(const QString &text, qsizetype i)
+{
+    const auto blank = [&text](qsizetype k) { return k < 0 || k >= text.size() || text.at(k) == u' '; };
+    return text.at(i) == u' ' && (blank(i - 1) || blank(i + 1));
+}
+
 void appendText(QByteArray &out, const QString &text)
 {
-    for (const QChar ch : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
         const char16_t c = ch.unicode();
-        if (c == u'\\' || c == u'{' || c == u'}') {
+        if (guardedBlank(text, i)) {
+            out += "{ }";
+        } else if (c == u'\\' || c == u'{' || c == u'}') {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c >= 0x20 && c < 0x80) {

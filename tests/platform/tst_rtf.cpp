@@ -36,6 +36,9 @@ private slots:
         QFETCH(QStringList, lines);
         const QByteArray rtf = platform::rtf::document(lines, {QStringLiteral("MS Sans Serif"), 11, false});
         QCOMPARE(testsupport::rtfParagraphs(rtf), lines);
+        // LibreOffice turns bare runs of blanks into other space characters; none is left bare
+        QVERIFY(!rtf.contains("  "));
+        QVERIFY(!rtf.contains("\\par  ") && !rtf.contains(" \\par"));
     }
 
     void cyrillicAsCodePageBytes()
