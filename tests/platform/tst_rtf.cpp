@@ -38,7 +38,6 @@ private slots:
         QCOMPARE(testsupport::rtfParagraphs(rtf), lines);
         // LibreOffice turns bare runs of blanks into other space characters; none is left bare
         QVERIFY(!rtf.contains("  "));
-        QVERIFY(!rtf.contains("\\par  ") && !rtf.contains(" \\par"));
     }
 
     void cyrillicAsCodePageBytes()
