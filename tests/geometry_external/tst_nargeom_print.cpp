@@ -1,5 +1,6 @@
 // "Печатать" of a result window: the print dialog, saving as RTF through print-to-file, printing, and
 // their failures. The dialogs are answered by the test.
+#include "Files.h"
 #include "Fixture.h"
 #include "GeometryFlow.h"
 #include "RtfReader.h"
@@ -23,12 +24,6 @@ using platform::testing::answerPrintDialog;
 using platform::testing::answerSaveDialog;
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct SaveDialogSeen
 {

@@ -1,6 +1,7 @@
 // The external gear check calculation: the choice and input dialogs, the result window, and the
 // report file "NarGeomPoverka.txt" with its failures.
 #include "FakeViewer.h"
+#include "Files.h"
 #include "Fixture.h"
 #include "GeometryFlow.h"
 #include "TestMain.h"
@@ -20,12 +21,6 @@
 using namespace testsupport;
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The report as it must be: typed from the table of the report's 50 lines in UTF-8 with LF ends,
 // then `sed 's/$/\r/' | iconv -f UTF-8 -t CP1251`. `iconv -f CP1251` shows it readably.

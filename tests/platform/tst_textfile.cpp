@@ -1,4 +1,5 @@
 // Text files: how lines end on reading and writing, and what a failure says.
+#include "Files.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
 
@@ -8,20 +9,8 @@
 #include <QTest>
 #include <unistd.h>
 
-namespace {
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
+using testsupport::bytesOf;
+using testsupport::writeBytes;
 
 class TestTextFile : public QObject
 {
@@ -48,7 +37,7 @@ private slots:
         QFETCH(QStringList, lines);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("in.txt"));
-        writeBytes(path, bytes);
+        QVERIFY(writeBytes(path, bytes));
         QCOMPARE(platform::readLines(path), lines);
     }
 
@@ -56,7 +45,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.txt"));
-        writeBytes(path, QByteArray(1000, 'x')); // an older, longer file
+        QVERIFY(writeBytes(path, QByteArray(1000, 'x'))); // an older, longer file
         platform::writeLines(path, {QStringLiteral("Модуль M= 6"), QString(), QStringLiteral(" сек. ")});
         QCOMPARE(bytesOf(path), QByteArray("\xCC\xEE\xE4\xF3\xEB\xFC M= 6\r\n\r\n \xF1\xE5\xEA. \r\n"));
     }
@@ -65,7 +54,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old.txt"));
-        writeBytes(path, "old content\r\n");
+        QVERIFY(writeBytes(path, "old content\r\n"));
         try {
             platform::writeLines(path, {QStringLiteral("ok"), QStringLiteral("α")});
             QFAIL("no error");
@@ -120,7 +109,7 @@ private slots:
                 platform::replaceFile(path, "x");
             } else if (operation == QLatin1String("readonly")) {
                 path = dir.filePath(QStringLiteral("только чтение.txt"));
-                writeBytes(path, "keep\r\n");
+                QVERIFY(writeBytes(path, "keep\r\n"));
                 QFile::setPermissions(path, QFileDevice::ReadOwner);
                 platform::writeLines(path, {QStringLiteral("new")});
             } else {
@@ -148,7 +137,7 @@ private slots:
             QSKIP("root may write anywhere");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("saved.rtf"));
-        writeBytes(path, "old");
+        QVERIFY(writeBytes(path, "old"));
         QFile::setPermissions(path, QFileDevice::ReadOwner);
         QVERIFY_THROWS_EXCEPTION(platform::Error, platform::replaceFile(path, "new"));
         QCOMPARE(bytesOf(path), QByteArray("old"));
