@@ -9,29 +9,30 @@
 #include <QObject>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <unistd.h>
 #include <vector>
 
 namespace bench {
 
-inline long long nowNs(clockid_t clock)
+// The monotonic clock, in nanoseconds; the same clock in every process of the machine.
+inline long long monotonicNs()
 {
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-// Nanoseconds since this process was started. The driver passes its CLOCK_MONOTONIC reading taken
-// just before it spawned us (BENCH_T0_NS); run by hand, the kernel's start time of the process is
-// used instead (CLOCK_BOOTTIME, in clock ticks, so only to 10 ms or so).
+// Nanoseconds since this process was started. The driver passes its monotonic clock reading taken
+// just before it spawned us (BENCH_T0_NS); run by hand, the kernel's start time of the process
+// (/proc/self/stat, in clock ticks since boot) is compared with the time since boot (/proc/uptime),
+// so only to 10 ms or so.
 inline long long sinceProcessStartNs()
 {
     if (const char *t0 = std::getenv("BENCH_T0_NS"))
-        return nowNs(CLOCK_MONOTONIC) - std::atoll(t0);
+        return monotonicNs() - std::atoll(t0);
 
     long long startTicks = 0;
     if (FILE *f = std::fopen("/proc/self/stat", "r")) {
@@ -48,8 +49,14 @@ inline long long sinceProcessStartNs()
             startTicks = std::atoll(p);
         }
     }
+    double uptime = 0;
+    if (FILE *f = std::fopen("/proc/uptime", "r")) {
+        if (std::fscanf(f, "%lf", &uptime) != 1)
+            uptime = 0;
+        std::fclose(f);
+    }
     const long long tick = 1000000000LL / sysconf(_SC_CLK_TCK);
-    return nowNs(CLOCK_BOOTTIME) - startTicks * tick;
+    return static_cast<long long>(uptime * 1e9) - startTicks * tick;
 }
 
 struct Mark

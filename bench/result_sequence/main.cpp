@@ -5,9 +5,11 @@
 // interleaved in rounds; the ratio of their medians is printed.
 //
 // Usage: bench_result_sequence [--iterations K] [--round N]
-// Without a display the offscreen platform is used.
-#include "Menu_red.h"
-#include "StartupTable.h"
+// Without a display the offscreen platform is used. On a display that other programs drive with
+// synthetic input, prefer QT_QPA_PLATFORM=offscreen or a display of your own: a click meant for
+// another window can land in ours.
+#include "app/Menu_red.h"
+#include "app/StartupTable.h"
 #include "geometry_external/VvodNarGeomProverka.h"
 #include "platform/Application.h"
 #include "platform/testing/ProgramDirOverride.h"
@@ -22,10 +24,12 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -77,6 +81,19 @@ void showEmptyChild()
     settle();
 }
 
+// A run takes seconds. Should it hang (input from elsewhere on a shared display can open a modal
+// dialog in our windows, e.g. the print dialog), it is ended instead of waiting for ever.
+void startWatchdog(int seconds)
+{
+    std::thread([seconds] {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        std::fprintf(stderr, "result sequence benchmark: no result after %d s (a dialog left open?), giving up\n",
+                     seconds);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }).detach();
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -112,6 +129,7 @@ int main(int argc, char *argv[])
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    startWatchdog(120);
     platform::Application application(argc, argv);
     QTemporaryDir programDir;
     if (!programDir.isValid()) {

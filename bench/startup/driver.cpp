@@ -6,12 +6,12 @@
 // The programs are looked for beside this one. --stages also runs bench_startup_stages, the
 // program's start-up cut into finer steps, and prints where each program spends its start-up.
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -35,11 +35,11 @@ struct Sample
     std::vector<std::pair<std::string, double>> stagesMs; // the child's marks, ms since its start
 };
 
+// The clock the children read too (std::chrono::steady_clock is the machine's monotonic clock).
 long long monotonicNs()
 {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string ownDir()

@@ -4,8 +4,8 @@
 //
 // The look's steps are those of platform::setUpLook, taken one at a time here; keep them in step.
 #include "FirstPaint.h"
-#include "Menu_red.h"
-#include "StartupTable.h"
+#include "app/Menu_red.h"
+#include "app/StartupTable.h"
 #include "platform/Application.h"
 
 #include <QFont>
