@@ -19,18 +19,19 @@ ResultWindow::ResultWindow(Placement placement)
       m_placement(placement)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    Main_Menu->mdiArea()->addSubWindow(this);
+    setWidget(new QWidget);
 }
 
-void ResultWindow::setContent(QWidget *content)
+void ResultWindow::open()
 {
+    QWidget *form = content();
     // A text longer than its edit shows from its beginning.
-    for (QLineEdit *edit : content->findChildren<QLineEdit *>())
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         edit->setCursorPosition(0);
-    content->setFixedSize(content->size());
-    setWidget(content);
-    setWindowTitle(content->windowTitle());
-    QMdiArea *area = Main_Menu->mdiArea();
-    area->addSubWindow(this);
+    form->setFixedSize(form->size());
+    setWindowTitle(form->windowTitle());
+    QMdiArea *area = mdiArea();
     adjustSize();
     setFixedSize(size());
 
@@ -65,14 +66,13 @@ void ResultWindow::activate()
 ReportWindow::ReportWindow(Placement placement, HelpTopic helpTopic) : ResultWindow(placement), m_helpTopic(helpTopic)
 {}
 
-void ReportWindow::setContent(QWidget *content, platform::RichEdit *richEdit, QAbstractButton *printButton,
-                              QAbstractButton *helpButton)
+void ReportWindow::open(platform::RichEdit *richEdit, QAbstractButton *printButton, QAbstractButton *helpButton)
 {
     m_richEdit = richEdit;
     m_richEdit->setVisible(false);
     connect(printButton, &QAbstractButton::clicked, this, platform::handler([this] { BitBtn1Click(); }));
     connect(helpButton, &QAbstractButton::clicked, this, platform::handler([this] { btnHelpClick(); }));
-    ResultWindow::setContent(content);
+    ResultWindow::open();
 }
 
 void ReportWindow::BitBtn1Click()

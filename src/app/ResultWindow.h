@@ -38,11 +38,14 @@ public:
     void activate();
 
 protected:
+    // The window is a child of the main window's frame from the start, so that the form built into
+    // content() is set up once, in place.
     explicit ResultWindow(Placement placement);
 
-    // Takes the form's content: its client size is the content's size, its title the content's
+    QWidget *content() const { return widget(); }
+    // After the form is built into content(): its size is the client size, its title the window's
     // title. Shows the window at its opening position.
-    void setContent(QWidget *content);
+    void open();
 
 private:
     Placement m_placement;
@@ -62,8 +65,7 @@ public:
 protected:
     ReportWindow(Placement placement, HelpTopic helpTopic);
 
-    void setContent(QWidget *content, platform::RichEdit *richEdit, QAbstractButton *printButton,
-                    QAbstractButton *helpButton);
+    void open(platform::RichEdit *richEdit, QAbstractButton *printButton, QAbstractButton *helpButton);
 
 private:
     void BitBtn1Click();

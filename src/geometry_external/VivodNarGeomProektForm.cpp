@@ -5,9 +5,8 @@
 TformVivodNarGeomProekt::TformVivodNarGeomProekt()
     : app::ResultWindow(app::Placement::Default), ui(std::make_unique<Ui::TformVivodNarGeomProekt>())
 {
-    auto *content = new QWidget;
-    ui->setupUi(content);
-    setContent(content);
+    ui->setupUi(content());
+    open();
 }
 
 TformVivodNarGeomProekt::~TformVivodNarGeomProekt() = default;

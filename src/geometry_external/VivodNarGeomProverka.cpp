@@ -8,9 +8,8 @@ TformVivodNarGeomProverka::TformVivodNarGeomProverka()
     : app::ReportWindow(app::Placement::ClientCenter, app::HelpTopic::NarGeomProverka),
       ui(std::make_unique<Ui::TformVivodNarGeomProverka>())
 {
-    auto *content = new QWidget;
-    ui->setupUi(content);
-    setContent(content, ui->RichEdit1, ui->BitBtn1, ui->btnHelp);
+    ui->setupUi(content());
+    open(ui->RichEdit1, ui->BitBtn1, ui->btnHelp);
 }
 
 TformVivodNarGeomProverka::~TformVivodNarGeomProverka() = default;
