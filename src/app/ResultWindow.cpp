@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QStyle>
 
 namespace app {
 
@@ -49,9 +50,17 @@ void ResultWindow::open()
                     main.top() + (main.height() - outer.height()) / 2};
         break;
     }
-    case Placement::Default:
-        show();
-        return;
+    case Placement::Default: {
+        // The next cascade position: one title bar further down and right for every child window
+        // already open, starting again at the top when the window would leave the client area.
+        const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const QSize client = area->viewport()->size();
+        const int others = int(area->subWindowList().size()) - 1;
+        const int fitting = qMax(1, qMin(client.width() - outer.width(), client.height() - outer.height()) / step + 1);
+        const int offset = (others % fitting) * step;
+        position = {offset, offset};
+        break;
+    }
     }
     move(qMax(0, position.x()), qMax(0, position.y()));
     show();

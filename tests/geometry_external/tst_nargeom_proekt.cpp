@@ -131,6 +131,12 @@ private slots:
         QCOMPARE(child<QLineEdit>(second, "Bx1x2")->text(), "0.428");
         QCOMPARE(child<QLineEdit>(third, "Baw")->text(), "104.369");
         QCOMPARE(child<QLineEdit>(first, "BGrad")->text(), "11");
+        // each new window one cascade step further than the one before
+        const int step = third->x() - second->x();
+        QVERIFY(step > 0);
+        QCOMPARE(second->pos(), QPoint(0, 0));
+        QCOMPARE(third->pos(), QPoint(step, step));
+        QCOMPARE(first->pos(), QPoint(2 * step, 2 * step));
         QCOMPARE(choice()->itemIndex(), 0);
     }
 };
