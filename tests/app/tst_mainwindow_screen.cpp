@@ -1,6 +1,6 @@
 // On a real display: the program's windows are created in their order, and the main window opens
 // maximised and paints.
-#include "TestMain.h"
+#include "platform/Application.h"
 #include "app/Menu_red.h"
 #include "app/StartupTable.h"
 
@@ -36,5 +36,13 @@ private slots:
     }
 };
 
-TORKAN_TEST_MAIN(TestMainWindowScreen)
+// Needs a real display; reported as skipped where there is none (scripts/test always gives one).
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return 77;
+    platform::Application app(argc, argv);
+    TestMainWindowScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindow_screen.moc"
