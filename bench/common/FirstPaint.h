@@ -76,7 +76,10 @@ inline std::vector<Mark> &marks()
 }
 
 // Records that start-up has reached `name` (a string literal).
-inline void mark(const char *name) { marks().push_back({name, sinceProcessStartNs()}); }
+inline void mark(const char *name)
+{
+    marks().push_back({name, sinceProcessStartNs()});
+}
 
 class FirstPaintExit : public QObject
 {

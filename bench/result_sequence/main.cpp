@@ -63,7 +63,10 @@ void closeChildWindows()
 }
 
 // The window has been shown and painted once the events it posted (layout, update requests) are done.
-void settle() { QCoreApplication::processEvents(); }
+void settle()
+{
+    QCoreApplication::processEvents();
+}
 
 void calculate(QPushButton *vvod)
 {

@@ -6,8 +6,8 @@
 // The programs are looked for beside this one. --stages also runs bench_startup_stages, the
 // program's start-up cut into finer steps, and prints where each program spends its start-up.
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +29,9 @@ namespace {
 
 struct Sample
 {
-    double firstPaintMs = 0; // reported by the child: its start to its first painted frame
-    double lifetimeMs = 0;   // measured here: spawn to exit
-    double peakRssMiB = 0;   // ru_maxrss of the child
+    double firstPaintMs = 0;                              // reported by the child: its start to its first painted frame
+    double lifetimeMs = 0;                                // measured here: spawn to exit
+    double peakRssMiB = 0;                                // ru_maxrss of the child
     std::vector<std::pair<std::string, double>> stagesMs; // the child's marks, ms since its start
 };
 
@@ -125,7 +125,8 @@ bool runOnce(const std::string &exe, Sample &out)
     out.stagesMs.clear();
     for (size_t pos = 0; (pos = stdoutText.find("stage ", pos)) != std::string::npos;) {
         const size_t end = stdoutText.find('\n', pos);
-        const std::string line = stdoutText.substr(pos + 6, end == std::string::npos ? std::string::npos : end - pos - 6);
+        const std::string line =
+            stdoutText.substr(pos + 6, end == std::string::npos ? std::string::npos : end - pos - 6);
         const size_t space = line.rfind(' ');
         if (space != std::string::npos)
             out.stagesMs.emplace_back(line.substr(0, space), std::atoll(line.c_str() + space + 1) / 1e6);
@@ -159,8 +160,8 @@ Summary summarise(const std::vector<Sample> &samples, double Sample::*field)
 void printRatio(const char *what, const Summary &torkan, const Summary &baseline, const char *unit, int runs,
                 const char *goal)
 {
-    std::printf("%s %.2f (torkan %.1f %s / baseline %.1f %s, median of %d; ranges %.1f-%.1f / %.1f-%.1f)%s\n",
-                what, torkan.med / baseline.med, torkan.med, unit, baseline.med, unit, runs, torkan.lo, torkan.hi,
+    std::printf("%s %.2f (torkan %.1f %s / baseline %.1f %s, median of %d; ranges %.1f-%.1f / %.1f-%.1f)%s\n", what,
+                torkan.med / baseline.med, torkan.med, unit, baseline.med, unit, runs, torkan.lo, torkan.hi,
                 baseline.lo, baseline.hi, goal);
 }
 
@@ -253,7 +254,8 @@ int main(int argc, char *argv[])
     }
 
     printRatio("startup time ratio", summarise(torkan, &Sample::firstPaintMs),
-               summarise(baseline, &Sample::firstPaintMs), "ms", runs, "  [goal <= 1.3; process start to first painted main window]");
+               summarise(baseline, &Sample::firstPaintMs), "ms", runs,
+               "  [goal <= 1.3; process start to first painted main window]");
     printRatio("process time ratio", summarise(torkan, &Sample::lifetimeMs), summarise(baseline, &Sample::lifetimeMs),
                "ms", runs, "  [spawn to exit, for reference]");
     printRatio("peak memory ratio", summarise(torkan, &Sample::peakRssMiB), summarise(baseline, &Sample::peakRssMiB),
