@@ -1,31 +1,64 @@
 #include "Image.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
+#include <memory>
 
 namespace platform {
+namespace {
 
-Image::Image(QWidget *parent) : QWidget(parent), m_renderer(new QSvgRenderer(this)) {}
+struct Picture
+{
+    std::unique_ptr<QSvgRenderer> renderer;
+    QHash<qreal, QPixmap> drawn; // by device pixel ratio
+};
+
+Picture &loaded(const QString &resource)
+{
+    static QHash<QString, std::shared_ptr<Picture>> pictures;
+    std::shared_ptr<Picture> &p = pictures[resource];
+    if (!p) {
+        p = std::make_shared<Picture>();
+        p->renderer = std::make_unique<QSvgRenderer>(resource);
+    }
+    return *p;
+}
+
+} // namespace
+
+Image::Image(QWidget *parent) : QWidget(parent) {}
 
 void Image::setPicture(const QString &resource)
 {
     m_picture = resource;
-    m_renderer->load(resource);
+    const QSvgRenderer &renderer = *loaded(resource).renderer;
+    m_size = renderer.isValid() ? renderer.defaultSize() : QSize();
     updateGeometry();
     update();
 }
 
 QSize Image::sizeHint() const
 {
-    return m_renderer->isValid() ? m_renderer->defaultSize() : QSize(16, 16);
+    return m_size.isValid() ? m_size : QSize(16, 16);
 }
 
 void Image::paintEvent(QPaintEvent *)
 {
-    if (!m_renderer->isValid())
+    if (!m_size.isValid())
         return;
-    QPainter painter(this);
-    m_renderer->render(&painter, QRectF(QPointF(), QSizeF(m_renderer->defaultSize())));
+    Picture &p = loaded(m_picture);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap &pixmap = p.drawn[ratio];
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(m_size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        p.renderer->render(&painter, QRectF(QPointF(), QSizeF(m_size)));
+    }
+    QPainter(this).drawPixmap(0, 0, pixmap);
 }
 
 } // namespace platform

@@ -1,11 +1,11 @@
-// The picture control: a fixed picture shown at its own size, drawn from its SVG source so that it
-// stays sharp on high-density screens.
+// The picture control: a fixed picture shown at its own size, drawn from its SVG source at the
+// screen's pixel density, so that it stays sharp on high-density screens. Every picture is read
+// once per run and drawn once per density, however many windows show it.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
-
-class QSvgRenderer;
 
 namespace platform {
 
@@ -25,7 +25,7 @@ protected:
 
 private:
     QString m_picture;
-    QSvgRenderer *m_renderer;
+    QSize m_size;
 };
 
 } // namespace platform
