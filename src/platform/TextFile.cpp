@@ -15,17 +15,13 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// "<what> «<file>»: <the system's reason>"
 [[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
 {
-    throw Error(fileErrorText(what, path, reason));
+    throw Error(QStringLiteral("%1 «%2»: %3").arg(what, shown(path), reason));
 }
 
 } // namespace
-
-QString fileErrorText(const QString &what, const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1 «%2»: %3").arg(what, shown(path), reason);
-}
 
 QByteArray readAll(const QString &path)
 {

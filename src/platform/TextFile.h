@@ -22,6 +22,4 @@ QByteArray readAll(const QString &path);
 // Replaces the file through a temporary one, so that a failure leaves any old file whole.
 void replaceFile(const QString &path, const QByteArray &content);
 
-QString fileErrorText(const QString &what, const QString &path, const QString &reason);
-
 } // namespace platform
