@@ -11,6 +11,11 @@ TformVivodNarGeomProekt::TformVivodNarGeomProekt()
 
 TformVivodNarGeomProekt::~TformVivodNarGeomProekt() = default;
 
+QList<QWidget *> TformVivodNarGeomProekt::angleRow() const
+{
+    return {ui->lblBeta, ui->BGrad, ui->Lbl_grad, ui->Bmin, ui->Lbl_min, ui->BSec, ui->Lbl_sec};
+}
+
 void TformVivodNarGeomProekt::showResult(const QString &modul, const QString &z1, const QString &z2, const QString &aw)
 {
     ui->BModul->setText(modul);
@@ -32,10 +37,7 @@ void TformVivodNarGeomProekt::showHelixAngle(const QString &grad, const QString 
         label->move(label->x(), labelTop);
     for (QWidget *edit : {ui->BGrad, ui->Bmin, ui->BSec})
         edit->move(edit->x(), editTop);
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->lblBeta), static_cast<QWidget *>(ui->Lbl_grad),
-          static_cast<QWidget *>(ui->Lbl_min), static_cast<QWidget *>(ui->Lbl_sec), static_cast<QWidget *>(ui->BGrad),
-          static_cast<QWidget *>(ui->Bmin), static_cast<QWidget *>(ui->BSec)})
+    for (QWidget *w : angleRow())
         w->show();
     ui->BGrad->setText(grad);
     ui->Bmin->setText(min);
@@ -44,10 +46,7 @@ void TformVivodNarGeomProekt::showHelixAngle(const QString &grad, const QString 
 
 void TformVivodNarGeomProekt::showCorrectionSum(const QString &x1x2)
 {
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->lblBeta), static_cast<QWidget *>(ui->Lbl_grad),
-          static_cast<QWidget *>(ui->Lbl_min), static_cast<QWidget *>(ui->Lbl_sec), static_cast<QWidget *>(ui->BGrad),
-          static_cast<QWidget *>(ui->Bmin), static_cast<QWidget *>(ui->BSec)})
+    for (QWidget *w : angleRow())
         w->hide();
     ui->lblx1x2->show();
     ui->Bx1x2->show();

@@ -22,5 +22,8 @@ public:
     void showCorrectionSum(const QString &x1x2);
 
 private:
+    // The helix angle's label, edits and units: below the client area until the angle is shown.
+    QList<QWidget *> angleRow() const;
+
     std::unique_ptr<Ui::TformVivodNarGeomProekt> ui;
 };

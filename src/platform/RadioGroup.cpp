@@ -20,13 +20,20 @@ void RadioGroup::setItems(const QStringList &items)
         m_buttons->removeButton(b);
         delete b;
     }
-    m_items = items;
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items.at(i), this);
         m_buttons->addButton(button, i);
         layout()->addWidget(button);
     }
     setItemIndex(index);
+}
+
+QStringList RadioGroup::items() const
+{
+    QStringList texts;
+    for (QAbstractButton *b : m_buttons->buttons())
+        texts << b->text();
+    return texts;
 }
 
 int RadioGroup::itemIndex() const

@@ -17,13 +17,12 @@ class RadioGroup : public QGroupBox
 public:
     explicit RadioGroup(QWidget *parent = nullptr);
 
-    QStringList items() const { return m_items; }
+    QStringList items() const;
     void setItems(const QStringList &items);
     int itemIndex() const;
     void setItemIndex(int index);
 
 private:
-    QStringList m_items;
     QButtonGroup *m_buttons;
 };
 
