@@ -32,12 +32,13 @@ int main(int argc, char *argv[])
     application.setWindowIcon(icon);
     bench::mark("look: icon");
 
+    // the main window first, then each row, as createStartupWindows goes
+    app::createStartupWindows({});
+    bench::mark("Main_Menu");
     for (const app::StartupWindow &row : app::startupTable()) {
-        row.create();
+        row.create(*Main_Menu);
         bench::mark(row.instance);
     }
-    if (!Main_Menu)
-        return 1;
     bench::FirstPaintExit::install(Main_Menu);
     Main_Menu->showMaximized();
     bench::mark("shown");

@@ -1,5 +1,6 @@
 #include "Aboutform.h"
 
+#include "platform/Application.h"
 #include "ui_Aboutform.h"
 
 TformAbout *formAbout = nullptr;
@@ -9,7 +10,7 @@ TformAbout::TformAbout(QWidget *mainWindow)
       ui(std::make_unique<Ui::TformAbout>())
 {
     ui->setupUi(this);
-    connect(ui->Button1, &QPushButton::clicked, this, &TformAbout::Button1Click);
+    platform::connectHandler(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 TformAbout::~TformAbout() = default;

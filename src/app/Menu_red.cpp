@@ -1,14 +1,15 @@
 #include "Menu_red.h"
 
-#include "Aboutform.h"
 #include "HelpTopics.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "ui_Menu_red.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 
 TMain_Menu *Main_Menu = nullptr;
 
@@ -24,15 +25,25 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     ui->setupUi(this);
     ui->mdiArea->setBackground(palette().color(QPalette::Disabled, QPalette::Text));
 
+    // A child window that reaches past the frame can still be scrolled into reach.
+    ui->mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ui->mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
     for (QAction *entry :
-         {ui->Geom_Nar, ui->Geom_Wnu, ui->Geom_Kon, ui->Proch_evolventa, ui->Tab_Cilindr, ui->Tab_Konich}) {
-        connect(entry, &QAction::triggered, this, platform::handler([this, entry] { showTarget(entry); }));
+         {ui->Geom_Nar, ui->Geom_Wnu, ui->Geom_Kon, ui->Proch_evolventa, ui->Tab_Cilindr, ui->Tab_Konich, ui->About}) {
+        platform::connectHandler(entry, &QAction::triggered, this, [this, entry] { showTarget(entry); });
     }
-    connect(ui->cmdExit, &QAction::triggered, this, platform::handler([this] { cmdExitClick(); }));
-    connect(ui->Tile1, &QAction::triggered, this, platform::handler([this] { Tile1Click(); }));
-    connect(ui->Cascade1, &QAction::triggered, this, platform::handler([this] { Cascade1Click(); }));
-    connect(ui->HelpTopic, &QAction::triggered, this, platform::handler([this] { HelpTopicClick(); }));
-    connect(ui->About, &QAction::triggered, this, platform::handler([this] { AboutClick(); }));
+    platform::connectHandler(ui->cmdExit, &QAction::triggered, this, [this] { cmdExitClick(); });
+    platform::connectHandler(ui->Tile1, &QAction::triggered, this, [this] { Tile1Click(); });
+    platform::connectHandler(ui->Cascade1, &QAction::triggered, this, [this] { Cascade1Click(); });
+    platform::connectHandler(ui->HelpTopic, &QAction::triggered, this, [this] { HelpTopicClick(); });
+
+    // The keyboard's close command of a child window; the menu entries themselves carry no shortcut.
+    // Where the platform gives a child window's own close command Ctrl+F4 too, the two meet and
+    // Qt calls the shortcut ambiguous: it is still this one command.
+    auto *closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    for (auto signal : {&QShortcut::activated, &QShortcut::activatedAmbiguously})
+        platform::connectHandler(closeChild, signal, this, [this] { ui->mdiArea->closeActiveSubWindow(); });
 }
 
 TMain_Menu::~TMain_Menu() = default;
@@ -42,9 +53,15 @@ QMdiArea *TMain_Menu::mdiArea() const
     return ui->mdiArea;
 }
 
-void TMain_Menu::setMenuTarget(QAction *entry, QDialog *dialog)
+void TMain_Menu::setMenuTarget(const char *entryName, QDialog *dialog)
 {
-    m_targets.insert(entry, dialog);
+    QAction *action = entry(entryName);
+    Q_ASSERT_X(action, "TMain_Menu::setMenuTarget", entryName);
+    if (!action) {
+        qCritical("The main menu has no entry %s", entryName);
+        return;
+    }
+    m_targets.insert(action, dialog);
 }
 
 QAction *TMain_Menu::entry(const char *name) const
@@ -56,12 +73,6 @@ void TMain_Menu::showTarget(QAction *entry)
 {
     if (QDialog *dialog = m_targets.value(entry))
         dialog->exec();
-}
-
-void TMain_Menu::AboutClick()
-{
-    if (formAbout)
-        formAbout->exec();
 }
 
 void TMain_Menu::Tile1Click()

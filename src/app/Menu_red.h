@@ -22,8 +22,9 @@ public:
 
     QMdiArea *mdiArea() const;
 
-    // The dialog that a menu entry shows; entries whose dialog is not there do nothing.
-    void setMenuTarget(QAction *entry, QDialog *dialog);
+    // The dialog that the menu entry of this object name shows modally. Naming an entry the menu does
+    // not have is a fault of the caller and stops a debug build. Entries without a dialog do nothing.
+    void setMenuTarget(const char *entryName, QDialog *dialog);
     QAction *entry(const char *name) const;
 
 protected:
@@ -34,7 +35,6 @@ private:
     void Tile1Click();
     void Cascade1Click();
     void HelpTopicClick();
-    void AboutClick();
     void cmdExitClick();
 
     std::unique_ptr<Ui::TMain_Menu> ui;

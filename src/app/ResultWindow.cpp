@@ -1,32 +1,32 @@
 #include "ResultWindow.h"
 
-#include "Menu_red.h"
 #include "platform/Application.h"
+#include "platform/Fonts.h"
 #include "platform/ProgramDir.h"
 #include "platform/RichEdit.h"
 #include "platform/TextFile.h"
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QStyle>
 
 namespace app {
 
-ResultWindow::ResultWindow(Placement placement)
+ResultWindow::ResultWindow(QMdiArea *frame, Placement placement)
     : QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_placement(placement)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    Main_Menu->mdiArea()->addSubWindow(this);
+    frame->addSubWindow(this);
     setWidget(new QWidget);
 }
 
 void ResultWindow::open()
 {
     QWidget *form = content();
+    platform::applyPixelFonts(form);
     // A text longer than its edit shows from its beginning.
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         edit->setCursorPosition(0);
@@ -45,7 +45,7 @@ void ResultWindow::open()
         break;
     }
     case Placement::MainWindowCenter: {
-        const QRect main = Main_Menu->frameGeometry();
+        const QRect main = area->window()->frameGeometry();
         position = {main.left() + (main.width() - outer.width()) / 2,
                     main.top() + (main.height() - outer.height()) / 2};
         break;
@@ -72,15 +72,16 @@ void ResultWindow::activate()
     raise();
 }
 
-ReportWindow::ReportWindow(Placement placement, HelpTopic helpTopic) : ResultWindow(placement), m_helpTopic(helpTopic)
+ReportWindow::ReportWindow(QMdiArea *frame, Placement placement, HelpTopic helpTopic)
+    : ResultWindow(frame, placement), m_helpTopic(helpTopic)
 {}
 
 void ReportWindow::open(platform::RichEdit *richEdit, QAbstractButton *printButton, QAbstractButton *helpButton)
 {
     m_richEdit = richEdit;
     m_richEdit->setVisible(false);
-    connect(printButton, &QAbstractButton::clicked, this, platform::handler([this] { BitBtn1Click(); }));
-    connect(helpButton, &QAbstractButton::clicked, this, platform::handler([this] { btnHelpClick(); }));
+    platform::connectHandler(printButton, &QAbstractButton::clicked, this, [this] { BitBtn1Click(); });
+    platform::connectHandler(helpButton, &QAbstractButton::clicked, this, [this] { btnHelpClick(); });
     ResultWindow::open();
 }
 

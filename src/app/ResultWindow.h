@@ -1,16 +1,16 @@
 // The frame that every result window shares, and the result sequence that every calculation runs.
 //
 // A request flows: menu entry → choice dialog → input dialog → "Рассчитать" → runResultSequence():
-// the input dialog closes, a new result window opens in the main window's frame, its report lines
+// the input dialog closes, a new result window opens in the dialog's frame, its report lines
 // go to the report file in the program directory, the file is loaded into the window's report buffer
 // and the window comes to the front. A result window class holds only its fields (its .ui), its
 // report file name, its report lines and its help topic.
 #pragma once
 
 #include "HelpTopics.h"
+#include "InputDialog.h"
 #include "platform/PrintSave.h"
 
-#include <QDialog>
 #include <QMdiSubWindow>
 #include <QStringList>
 
@@ -38,13 +38,13 @@ public:
     void activate();
 
 protected:
-    // The window is a child of the main window's frame from the start, so that the form built into
-    // content() is set up once, in place.
-    explicit ResultWindow(Placement placement);
+    // The window is a child of the frame from the start, so that the form built into content() is
+    // set up once, in place.
+    ResultWindow(QMdiArea *frame, Placement placement);
 
     QWidget *content() const { return widget(); }
-    // After the form is built into content(): its size is the client size, its title the window's
-    // title. Shows the window at its opening position.
+    // After the form is built into content(): its pixel fonts are given, its size is the client size,
+    // its title the window's title. Shows the window at its opening position.
     void open();
 
 private:
@@ -63,7 +63,7 @@ public:
     platform::RichEdit *reportBuffer() const { return m_richEdit; }
 
 protected:
-    ReportWindow(Placement placement, HelpTopic helpTopic);
+    ReportWindow(QMdiArea *frame, Placement placement, HelpTopic helpTopic);
 
     void open(platform::RichEdit *richEdit, QAbstractButton *printButton, QAbstractButton *helpButton);
 
@@ -84,10 +84,13 @@ QString reportFilePath(const ReportWindow &window);
 // the window to the front. Throws platform::Error; the window stays open whatever fails.
 void writeAndShowReport(ReportWindow &window);
 
-template <class Window> Window *runResultSequence(QDialog &inputDialog)
+// The result sequence of an input dialog's "Рассчитать": the dialog closes (its modal showing ends
+// when the handler returns), a new result window of the calculation opens in the dialog's frame,
+// then steps 3 to 7 above.
+template <class Window> Window *runResultSequence(InputDialog &inputDialog)
 {
     inputDialog.close();
-    auto *window = new Window();
+    auto *window = new Window(inputDialog.frame());
     writeAndShowReport(*window);
     return window;
 }

@@ -1,28 +1,19 @@
-// The sixteen windows of a run, in their order of creation. Each row makes its window and hands a
-// dialog to the menu entry that shows it. Windows of functions not built yet have no row.
+// The one place that knows every subsystem: it gathers their start-up windows and puts them in the
+// program's order.
 #include "StartupTable.h"
 
-#include "Aboutform.h"
-#include "Menu_red.h"
-#include "geometry_external/ViborNarGeom.h"
-#include "geometry_external/VvodNarGeomProektForm.h"
-#include "geometry_external/VvodNarGeomProverka.h"
+#include "geometry_external/Startup.h"
 
 namespace app {
 
-const std::vector<StartupWindow> &startupTable()
+const StartupWindows &startupTable()
 {
-    static const std::vector<StartupWindow> table = {
-        {"Main_Menu", [] { Main_Menu = new TMain_Menu(); }},
-        {"formViborNarGeom",
-         [] {
-             formViborNarGeom = new TformViborNarGeom(Main_Menu);
-             Main_Menu->setMenuTarget(Main_Menu->entry("Geom_Nar"), formViborNarGeom);
-         }},
-        {"formVvodNarGeomProverka", [] { formVvodNarGeomProverka = new TformVvodNarGeomProverka(Main_Menu); }},
-        {"formVvodNarGeomProekt", [] { formVvodNarGeomProekt = new TformVvodNarGeomProekt(Main_Menu); }},
-        {"formAbout", [] { formAbout = new TformAbout(Main_Menu); }},
-    };
+    static const StartupWindows table = [] {
+        StartupWindows rows = shellWindows();
+        for (StartupWindows part : {geometry_external::startupWindows()})
+            rows.insert(rows.end(), part.begin(), part.end());
+        return inStartupOrder(std::move(rows));
+    }();
     return table;
 }
 

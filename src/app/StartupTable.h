@@ -4,7 +4,7 @@
 
 namespace app {
 
-// The program's own windows, in the order they are created.
-const std::vector<StartupWindow> &startupTable();
+// Every window the program creates at start-up after its main window, in their order.
+const StartupWindows &startupTable();
 
 } // namespace app

@@ -12,24 +12,14 @@ TformViborNarGeom::TformViborNarGeom(QWidget *mainWindow)
       ui(std::make_unique<Ui::TformViborNarGeom>())
 {
     ui->setupUi(this);
-    connect(ui->ButtonNarGeomProekt, &QPushButton::clicked, this,
-            platform::handler([this] { ButtonNarGeomProektClick(); }));
-    connect(ui->ButtonNarGeomProverka, &QPushButton::clicked, this,
-            platform::handler([this] { ButtonNarGeomProverkaClick(); }));
-    connect(ui->ButtonVixod, &QPushButton::clicked, this, platform::handler([this] { ButtonVixodClick(); }));
+    platform::connectHandler(ui->ButtonNarGeomProekt, &QPushButton::clicked, this,
+                             [this] { ButtonNarGeomProektClick(); });
+    platform::connectHandler(ui->ButtonNarGeomProverka, &QPushButton::clicked, this,
+                             [this] { ButtonNarGeomProverkaClick(); });
+    platform::connectHandler(ui->ButtonVixod, &QPushButton::clicked, this, [this] { ButtonVixodClick(); });
 }
 
 TformViborNarGeom::~TformViborNarGeom() = default;
-
-void TformViborNarGeom::leadTo(QDialog *inputDialog)
-{
-    // Hiding ends this dialog's modal showing once the handler returns, that is once the input dialog
-    // has closed: the user comes back to the main window, not here.
-    hide();
-    close();
-    if (inputDialog)
-        inputDialog->exec();
-}
 
 void TformViborNarGeom::ButtonNarGeomProektClick()
 {

@@ -24,7 +24,6 @@ private:
     void ButtonNarGeomProektClick();
     void ButtonNarGeomProverkaClick();
     void ButtonVixodClick();
-    void leadTo(QDialog *inputDialog);
 
     std::unique_ptr<Ui::TformViborNarGeom> ui;
 };

@@ -2,8 +2,8 @@
 
 #include "ui_VivodNarGeomProektForm.h"
 
-TformVivodNarGeomProekt::TformVivodNarGeomProekt()
-    : app::ResultWindow(app::Placement::Default), ui(std::make_unique<Ui::TformVivodNarGeomProekt>())
+TformVivodNarGeomProekt::TformVivodNarGeomProekt(QMdiArea *frame)
+    : app::ResultWindow(frame, app::Placement::Default), ui(std::make_unique<Ui::TformVivodNarGeomProekt>())
 {
     ui->setupUi(content());
     open();

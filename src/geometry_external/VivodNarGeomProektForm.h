@@ -14,7 +14,7 @@ class TformVivodNarGeomProekt : public app::ResultWindow
 {
     Q_OBJECT
 public:
-    TformVivodNarGeomProekt();
+    explicit TformVivodNarGeomProekt(QMdiArea *frame);
     ~TformVivodNarGeomProekt() override;
 
     void showResult(const QString &modul, const QString &z1, const QString &z2, const QString &aw);

@@ -4,8 +4,8 @@
 
 using app::dashes;
 
-TformVivodNarGeomProverka::TformVivodNarGeomProverka()
-    : app::ReportWindow(app::Placement::ClientCenter, app::HelpTopic::NarGeomProverka),
+TformVivodNarGeomProverka::TformVivodNarGeomProverka(QMdiArea *frame)
+    : app::ReportWindow(frame, app::Placement::ClientCenter, app::HelpTopic::NarGeomProverka),
       ui(std::make_unique<Ui::TformVivodNarGeomProverka>())
 {
     ui->setupUi(content());

@@ -14,7 +14,7 @@ class TformVivodNarGeomProverka : public app::ReportWindow
 {
     Q_OBJECT
 public:
-    TformVivodNarGeomProverka();
+    explicit TformVivodNarGeomProverka(QMdiArea *frame);
     ~TformVivodNarGeomProverka() override;
 
     QString reportFileName() const override;

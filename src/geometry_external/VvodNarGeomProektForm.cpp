@@ -1,19 +1,18 @@
 #include "VvodNarGeomProektForm.h"
 
 #include "VivodNarGeomProektForm.h"
-#include "app/HelpTopics.h"
-#include "platform/Application.h"
 #include "ui_VvodNarGeomProektForm.h"
 
 TformVvodNarGeomProekt *formVvodNarGeomProekt = nullptr;
 
-TformVvodNarGeomProekt::TformVvodNarGeomProekt(QWidget *mainWindow)
-    : platform::Dialog(mainWindow, platform::Border::ToolWindow, platform::Position::MainWindowCenter),
+TformVvodNarGeomProekt::TformVvodNarGeomProekt(QMdiArea *frame)
+    : app::InputDialog(frame, platform::Border::ToolWindow, platform::Position::MainWindowCenter,
+                       app::HelpTopic::NarGeomProekt),
       ui(std::make_unique<Ui::TformVvodNarGeomProekt>())
 {
     ui->setupUi(this);
-    connect(ui->Vvod, &QPushButton::clicked, this, platform::handler([this] { VvodClick(); }));
-    connect(ui->btnHelp, &QPushButton::clicked, this, platform::handler([this] { btnHelpClick(); }));
+    setBaseWidgets(
+        ui->Vvod, [this] { VvodClick(); }, ui->btnHelp);
 }
 
 TformVvodNarGeomProekt::~TformVvodNarGeomProekt() = default;
@@ -22,7 +21,7 @@ void TformVvodNarGeomProekt::VvodClick()
 {
     close();
     const int choice = ui->rgChoose->itemIndex();
-    auto *window = new TformVivodNarGeomProekt();
+    auto *window = new TformVivodNarGeomProekt(frame());
     // The three worked results, one for each thing the user may determine.
     switch (choice) {
     case 0: // the helix angle
@@ -44,9 +43,4 @@ void TformVvodNarGeomProekt::VvodClick()
         break;
     }
     window->activate();
-}
-
-void TformVvodNarGeomProekt::btnHelpClick()
-{
-    app::ShowHelpTopic(app::HelpTopic::NarGeomProekt);
 }

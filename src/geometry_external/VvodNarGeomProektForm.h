@@ -2,7 +2,7 @@
 // be determined. The only input the program reads anywhere is that choice.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "app/InputDialog.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ namespace Ui {
 class TformVvodNarGeomProekt;
 }
 
-class TformVvodNarGeomProekt : public platform::Dialog
+class TformVvodNarGeomProekt : public app::InputDialog
 {
     Q_OBJECT
 public:
-    explicit TformVvodNarGeomProekt(QWidget *mainWindow);
+    explicit TformVvodNarGeomProekt(QMdiArea *frame);
     ~TformVvodNarGeomProekt() override;
 
 private:
     void VvodClick();
-    void btnHelpClick();
 
     std::unique_ptr<Ui::TformVvodNarGeomProekt> ui;
 };

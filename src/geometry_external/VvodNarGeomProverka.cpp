@@ -1,20 +1,19 @@
 #include "VvodNarGeomProverka.h"
 
 #include "VivodNarGeomProverka.h"
-#include "app/HelpTopics.h"
 #include "app/ResultWindow.h"
-#include "platform/Application.h"
 #include "ui_VvodNarGeomProverka.h"
 
 TformVvodNarGeomProverka *formVvodNarGeomProverka = nullptr;
 
-TformVvodNarGeomProverka::TformVvodNarGeomProverka(QWidget *mainWindow)
-    : platform::Dialog(mainWindow, platform::Border::ToolWindow, platform::Position::MainWindowCenter),
+TformVvodNarGeomProverka::TformVvodNarGeomProverka(QMdiArea *frame)
+    : app::InputDialog(frame, platform::Border::ToolWindow, platform::Position::MainWindowCenter,
+                       app::HelpTopic::NarGeomProverka),
       ui(std::make_unique<Ui::TformVvodNarGeomProverka>())
 {
     ui->setupUi(this);
-    connect(ui->Vvod, &QPushButton::clicked, this, platform::handler([this] { VvodClick(); }));
-    connect(ui->btnHelp, &QPushButton::clicked, this, platform::handler([this] { btnHelpClick(); }));
+    setBaseWidgets(
+        ui->Vvod, [this] { VvodClick(); }, ui->btnHelp);
 }
 
 TformVvodNarGeomProverka::~TformVvodNarGeomProverka() = default;
@@ -23,9 +22,4 @@ TformVvodNarGeomProverka::~TformVvodNarGeomProverka() = default;
 void TformVvodNarGeomProverka::VvodClick()
 {
     app::runResultSequence<TformVivodNarGeomProverka>(*this);
-}
-
-void TformVvodNarGeomProverka::btnHelpClick()
-{
-    app::ShowHelpTopic(app::HelpTopic::NarGeomProverka);
 }

@@ -1,7 +1,7 @@
 // External cylindrical gears, check calculation: the input dialog with the worked example.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "app/InputDialog.h"
 
 #include <memory>
 
@@ -9,16 +9,15 @@ namespace Ui {
 class TformVvodNarGeomProverka;
 }
 
-class TformVvodNarGeomProverka : public platform::Dialog
+class TformVvodNarGeomProverka : public app::InputDialog
 {
     Q_OBJECT
 public:
-    explicit TformVvodNarGeomProverka(QWidget *mainWindow);
+    explicit TformVvodNarGeomProverka(QMdiArea *frame);
     ~TformVvodNarGeomProverka() override;
 
 private:
     void VvodClick();
-    void btnHelpClick();
 
     std::unique_ptr<Ui::TformVvodNarGeomProverka> ui;
 };

@@ -3,23 +3,46 @@
 #include "Error.h"
 #include "MessageBox.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
+#include <QSettings>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace platform {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, m_qtSettings.path());
     setUpLook(*this);
+}
+
+bool Application::clickedByEnter(QObject *receiver, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto *button = qobject_cast<QAbstractButton *>(receiver);
+    if (!button || !button->hasFocus() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
+        if (clickedByEnter(receiver, event))
+            return true;
         return QApplication::notify(receiver, event);
     } catch (...) {
         showCurrentError();
@@ -51,7 +74,9 @@ void setUpLook(QApplication &app)
     QFont::insertSubstitutions(QStringLiteral("Fixedsys"),
                                {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
 
-    // The program speaks Russian whatever the system's language: the platform's own dialogs too.
+    // The program speaks Russian whatever the system's language: the platform's own dialogs too,
+    // sizes and dates in them included.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QObject>
+#include <QTemporaryDir>
 #include <utility>
 
 namespace platform {
@@ -16,6 +18,14 @@ public:
 
     // Shows the error that is being handled (call from a catch block) in the standard error box.
     static void showCurrentError();
+
+private:
+    // Enter on a focused button clicks it, as Space does.
+    static bool clickedByEnter(QObject *receiver, QEvent *event);
+
+    // The program keeps no settings; what Qt's own dialogs would remember goes here and is gone at
+    // the end of the run.
+    QTemporaryDir m_qtSettings;
 };
 
 // Wraps a handler (called without arguments) so that an error is shown where it escapes the handler, before it could
@@ -29,6 +39,13 @@ template <typename Handler> auto handler(Handler h)
             Application::showCurrentError();
         }
     };
+}
+
+// Every handler of the program is connected through here, so that none can let an error escape.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connectHandler(const Sender *sender, Signal signal, const QObject *context, Handler h)
+{
+    return QObject::connect(sender, signal, context, handler(std::move(h)));
 }
 
 // Font substitutes for the fonts the forms name, and the gear icon of every window.

@@ -1,5 +1,6 @@
 // The modal dialogs' common behaviour: the border and title-bar buttons they are made with, where
-// they open, and that closing only hides them.
+// they open, their pixel fonts, that closing only hides them, and the step by which a choice or
+// set-up dialog leads on to the next dialog.
 #pragma once
 
 #include <QDialog>
@@ -26,7 +27,18 @@ public:
 
     void setVisible(bool visible) override;
 
+protected:
+    bool event(QEvent *event) override;
+
+    // Hides and closes this dialog, then shows `next` modally from inside the running handler. Hiding
+    // ends this dialog's own modal showing once the handler returns, that is once `next` has closed:
+    // the user comes back to where this dialog was opened from, not here.
+    void leadTo(QDialog *next);
+
 private:
+    QRect openingArea() const;
+    QMargins expectedFrame() const;
+
     Position m_position;
     bool m_fixedSize;
 };

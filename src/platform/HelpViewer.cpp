@@ -20,7 +20,8 @@ HelpLocation parse(const QString &argument)
     if (!argument.startsWith(prefix))
         return {argument, {}};
     const QString rest = argument.mid(prefix.size());
-    const qsizetype mark = rest.indexOf(pageMark);
+    // The page is ours and never holds "::/"; the folder the user put the program in may.
+    const qsizetype mark = rest.lastIndexOf(pageMark);
     if (mark < 0)
         return {rest, {}};
     return {rest.left(mark), rest.mid(mark + pageMark.size())};

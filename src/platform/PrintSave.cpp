@@ -4,6 +4,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
@@ -28,6 +31,36 @@ testing::SaveDialogAnswer &saveAnswer()
     static testing::SaveDialogAnswer answer;
     return answer;
 }
+
+// The file dialog's details as the rest of the program speaks: Qt's file model gives folders as
+// "Folder", sizes as "KiB" and dates in the system's language whatever translation is loaded.
+class RussianFileDetails : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files || role != Qt::DisplayRole || index.column() < 1 || index.column() > 3)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        switch (index.column()) {
+        case 1: {
+            if (files->isDir(source))
+                return QString();
+            const qint64 size = files->size(source);
+            return size < 1024 ? QStringLiteral("%1 байт").arg(size)
+                               : russian.formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat);
+        }
+        case 2:
+            return files->isDir(source) ? QStringLiteral("Папка") : QIdentityProxyModel::data(index, role);
+        default:
+            return russian.toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+    }
+};
 
 } // namespace
 
@@ -111,6 +144,7 @@ bool SaveDialog::execute(QWidget *parent)
         dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails |
                           QFileDialog::DontUseNativeDialog);
         dialog.setNameFilter(qtNameFilter(filter));
+        dialog.setProxyModel(new RussianFileDetails(&dialog));
         if (!fileName.isEmpty())
             dialog.selectFile(fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -2,35 +2,233 @@
 
 #include "Cp1251.h"
 #include "Error.h"
+#include "SystemError.h"
+#include "testing/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Files are handled on the system calls themselves: QSaveFile::commit() of Qt 6.4 reports success
+// when its last flush fails, so a small file saved on a full disk became empty without a word.
 
 namespace platform {
 namespace {
 
-QString shown(const QString &path)
+enum class Failure { OpenForReading, Reading, OpenForWriting, Writing, NotWritten };
+
+QString whatFailed(Failure failure)
 {
-    return QDir::toNativeSeparators(path);
+    switch (failure) {
+    case Failure::OpenForReading:
+        return QStringLiteral("Не удалось открыть файл для чтения");
+    case Failure::Reading:
+        return QStringLiteral("Ошибка чтения файла");
+    case Failure::OpenForWriting:
+        return QStringLiteral("Не удалось открыть файл для записи");
+    case Failure::Writing:
+        return QStringLiteral("Ошибка записи в файл");
+    case Failure::NotWritten:
+        break;
+    }
+    return QStringLiteral("Не удалось записать файл");
 }
 
-// "<what> «<file>»: <the system's reason>"
-[[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
+// "<what> «<file>»: <reason>"
+[[noreturn]] void fail(Failure failure, const QString &path, const QString &reason)
 {
-    throw Error(QStringLiteral("%1 «%2»: %3").arg(what, shown(path), reason));
+    throw Error(QStringLiteral("%1 «%2»: %3").arg(whatFailed(failure), QDir::toNativeSeparators(path), reason));
+}
+
+[[noreturn]] void fail(Failure failure, const QString &path, int errorNumber)
+{
+    fail(failure, path, systemReason(errorNumber));
+}
+
+QString &failingRead()
+{
+    static QString path;
+    return path;
+}
+
+// The name as the system takes it. A NUL inside would silently cut the name short and reach
+// another file; an empty name would put a temporary file into the current folder.
+QByteArray systemName(const QString &path, Failure failure)
+{
+    if (path.isEmpty())
+        fail(failure, path, ENOENT);
+    if (path.contains(QChar(u'\0')))
+        fail(failure, path, EINVAL);
+    return QFile::encodeName(path);
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+
+    // 0, or the errno of a failed close. The descriptor is gone either way (even after EINTR on
+    // Linux), so it is never closed twice.
+    int close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+int openFile(const QByteArray &name, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(name.constData(), flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// 0, or the errno of the write that failed; a short write goes on with the rest.
+int writeAll(int fd, const QByteArray &bytes)
+{
+    const char *next = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0) // no progress and no reason: the device took nothing
+            return EIO;
+        next += written;
+        left -= written;
+    }
+    return 0;
+}
+
+int syncFile(int fd)
+{
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+// "dir/" of "dir/name", empty for a bare name.
+QByteArray folderOf(const QByteArray &name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : name.left(slash + 1);
+}
+
+// Where a symbolic link finally points: the file is replaced there and the link stays, as a save
+// through a link is expected to do. A dangling link gives the file it would point to.
+QByteArray followLinks(QByteArray name)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info;
+        if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return name;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (size < 0 || size >= target.size())
+            return name; // the stat below reports what is wrong with it
+        target.truncate(size);
+        name = target.startsWith('/') ? target : folderOf(name) + target;
+    }
+    return name;
+}
+
+// A name of our own beside the target, short enough for any target name: a hidden file that a
+// crash at the wrong moment may leave behind, recognisable by the target's name.
+QByteArray temporaryName(const QByteArray &target)
+{
+    const QByteArray folder = folderOf(target);
+    QByteArray base = target.mid(folder.size());
+    const QByteArray suffix =
+        '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') + ".tmp";
+    const qsizetype room = NAME_MAX - 1 - suffix.size();
+    if (base.size() > room)
+        base.truncate(room);
+    return folder + '.' + base + suffix;
+}
+
+// Makes the new file look like the old one. None of it is worth failing a save for: where the
+// system refuses (another owner without privilege, a disk without Unix permissions) the new file
+// keeps what it was created with, 0600 and ours, which never lets in more than the old file did.
+void copyOwnerAndMode(int fd, const struct stat &old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)!::fchown(fd, uid_t(-1), old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777);
+}
+
+// The rename is done; the folder's own sync only makes it outlast a power cut, and a failure there
+// must not report the saved file as lost.
+void syncFolder(const QByteArray &folder)
+{
+    const Descriptor dir(
+        openFile(folder.isEmpty() ? QByteArrayLiteral(".") : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.isOpen())
+        (void)syncFile(dir.fd());
 }
 
 } // namespace
 
+void testing::failOpeningForReading(const QString &path)
+{
+    failingRead() = path;
+}
+
 QByteArray readAll(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Не удалось открыть файл для чтения"), path, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("Ошибка чтения файла"), path, file.errorString());
+    if (!failingRead().isEmpty() && path == failingRead())
+        fail(Failure::OpenForReading, path, EACCES);
+
+    Descriptor file(openFile(systemName(path, Failure::OpenForReading), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen())
+        fail(Failure::OpenForReading, path, errno);
+    struct stat info;
+    if (::fstat(file.fd(), &info) != 0)
+        fail(Failure::OpenForReading, path, errno);
+    if (S_ISDIR(info.st_mode))
+        fail(Failure::OpenForReading, path, EISDIR);
+
+    QByteArray bytes;
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(qsizetype(info.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.fd(), chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(Failure::Reading, path, errno);
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, qsizetype(got));
+    }
     return bytes;
 }
 
@@ -67,28 +265,69 @@ void writeLines(const QString &path, const QStringList &lines)
             bytes += "\r\n";
         }
     } catch (const Error &e) {
-        fail(QStringLiteral("Не удалось записать файл"), path, e.message());
+        fail(Failure::NotWritten, path, e.message());
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        fail(QStringLiteral("Не удалось открыть файл для записи"), path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        fail(QStringLiteral("Ошибка записи в файл"), path, file.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("Ошибка записи в файл"), path, file.errorString());
+    Descriptor file(
+        openFile(systemName(path, Failure::OpenForWriting), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.isOpen())
+        fail(Failure::OpenForWriting, path, errno);
+    if (const int error = writeAll(file.fd(), bytes))
+        fail(Failure::Writing, path, error);
+    if (const int error = file.close())
+        fail(Failure::Writing, path, error);
 }
 
 void replaceFile(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("Не удалось открыть файл для записи"), path, file.errorString());
-    if (file.write(content) != content.size())
-        fail(QStringLiteral("Ошибка записи в файл"), path, file.errorString());
-    if (!file.commit())
-        fail(QStringLiteral("Ошибка записи в файл"), path, file.errorString());
+    const QByteArray target = followLinks(systemName(path, Failure::OpenForWriting));
+
+    // Whatever makes the target unfit is found before anything is written.
+    struct stat old;
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists) {
+        if (S_ISDIR(old.st_mode))
+            fail(Failure::OpenForWriting, path, EISDIR);
+        if (!S_ISREG(old.st_mode)) // a device or a pipe would be replaced by a plain file
+            fail(Failure::OpenForWriting, path, QStringLiteral("это не обычный файл"));
+        // The rename would go through a read-only file as long as the folder is writable; the user
+        // protected the file, so it is not replaced.
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+            fail(Failure::OpenForWriting, path, errno);
+    } else if (errno != ENOENT) {
+        fail(Failure::OpenForWriting, path, errno);
+    }
+
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(target);
+        fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        fail(Failure::OpenForWriting, path, errno);
+    Descriptor file(fd);
+
+    const auto discard = [&](Failure failure, int error) {
+        if (file.isOpen())
+            file.close();
+        ::unlink(temporary.constData());
+        fail(failure, path, error);
+    };
+    if (const int error = writeAll(file.fd(), content))
+        discard(Failure::Writing, error);
+    // After the writes: a write by an unprivileged process clears the set-user-id and set-group-id bits.
+    if (exists)
+        copyOwnerAndMode(file.fd(), old);
+    if (const int error = syncFile(file.fd()))
+        discard(Failure::Writing, error);
+    if (const int error = file.close())
+        discard(Failure::Writing, error);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        discard(Failure::NotWritten, errno);
+    syncFolder(folderOf(target));
 }
 
 } // namespace platform

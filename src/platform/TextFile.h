@@ -1,5 +1,5 @@
-// Text files in code page 1251. Every failure throws platform::Error with a Russian text that names
-// the file and the system's reason.
+// Text files in code page 1251. Every failure throws platform::Error "<what> «<file>»: <reason>",
+// the reason in Russian from the system's error (SystemError.h).
 #pragma once
 
 #include <QByteArray>
@@ -13,13 +13,18 @@ namespace platform {
 QStringList readLines(const QString &path);
 QStringList splitLines(const QString &text);
 
-// Creates or empties the file and writes every line followed by CR LF. The whole text is encoded
-// before the file is touched, so a character outside the code page leaves an old file as it was.
+// Creates or empties the file in place and writes every line followed by CR LF; every write and the
+// close are checked, so a full disk or a size limit is reported. The whole text is encoded before
+// the file is touched, so a character outside the code page leaves an old file as it was.
 void writeLines(const QString &path, const QStringList &lines);
 
+// A folder, a missing file or a refused permission is an error like any other.
 QByteArray readAll(const QString &path);
 
-// Replaces the file through a temporary one, so that a failure leaves any old file whole.
+// Replaces the file through a temporary one in the same folder that is written, synced and closed
+// before it is renamed over the old file, so that any failure leaves the old file whole and no
+// temporary behind. The old file's permission bits are kept (and its owner and group where the
+// system allows); a symbolic link is followed and stays a link.
 void replaceFile(const QString &path, const QByteArray &content);
 
 } // namespace platform

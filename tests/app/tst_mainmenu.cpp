@@ -218,6 +218,7 @@ private slots:
     void aboutBox()
     {
         formAbout = new TformAbout(Main_Menu);
+        Main_Menu->setMenuTarget("About", formAbout);
         QString title, name;
         testsupport::answerModal<TformAbout>([&](TformAbout *box) {
             title = box->windowTitle();

@@ -1,15 +1,20 @@
 // The external gear design calculation: its three canned results, the angle row moved into row 3,
 // and the radio group's choice kept for the whole run.
 #include "Fixture.h"
-#include "GeometryFlow.h"
+#include "Flow.h"
+#include "LayoutCheck.h"
 #include "TestMain.h"
-#include "app/StartupTable.h"
+#include "app/Menu_red.h"
+#include "geometry_external/Startup.h"
 #include "geometry_external/VivodNarGeomProektForm.h"
 #include "geometry_external/VvodNarGeomProektForm.h"
 #include "platform/RadioGroup.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -25,9 +30,9 @@ platform::RadioGroup *choice()
 TformVivodNarGeomProekt *runDesign(int item)
 {
     const int before = int(Main_Menu->mdiArea()->subWindowList().size());
-    runExternalGeometry("ButtonNarGeomProekt", [item](QDialog *input) {
+    runMenuPath(QStringLiteral("Geom_Nar"), {QStringLiteral("ButtonNarGeomProekt")}, [item](QDialog *input) {
         choice()->findChildren<QRadioButton *>().at(item)->click();
-        clickIn(input, "Vvod");
+        clickIn(input, QStringLiteral("Vvod"));
     });
     const auto windows = Main_Menu->mdiArea()->subWindowList(QMdiArea::CreationOrder);
     return windows.size() == before + 1 ? qobject_cast<TformVivodNarGeomProekt *>(windows.last()) : nullptr;
@@ -44,12 +49,7 @@ class TestNarGeomProekt : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        app::createStartupWindows(app::startupTable());
-        Main_Menu->resize(1000, 700);
-        Main_Menu->show();
-    }
+    void initTestCase() { startWindows(geometry_external::startupWindows()); }
     void cleanup() { closeAllResultWindows(); }
 
     void inputDialog()
@@ -112,6 +112,8 @@ private slots:
         } else {
             QCOMPARE(bx1x2->text(), row3.at(0));
         }
+        const QStringList faults = layoutFaults(w->widget());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void choiceKeptAndWindowsSideBySide()
@@ -119,7 +121,7 @@ private slots:
         TformVivodNarGeomProekt *second = runDesign(1);
         // closed by its title bar, then opened again from the menu: the second item is still chosen
         int seenIndex = -1;
-        runExternalGeometry("ButtonNarGeomProekt", [&seenIndex](QDialog *input) {
+        runMenuPath(QStringLiteral("Geom_Nar"), {QStringLiteral("ButtonNarGeomProekt")}, [&seenIndex](QDialog *input) {
             seenIndex = choice()->itemIndex();
             input->close();
         });

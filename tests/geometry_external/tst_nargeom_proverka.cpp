@@ -1,19 +1,22 @@
-// The external gear check calculation: the choice and input dialogs, the result window, and the
-// report file "NarGeomPoverka.txt" with its failures.
-#include "FakeViewer.h"
-#include "Files.h"
+// The external gear check calculation: the choice and input dialogs and the result window as the
+// user sees them. What its report shares with every other report is in tests/program.
 #include "Fixture.h"
-#include "GeometryFlow.h"
+#include "Flow.h"
+#include "ModalAnswer.h"
 #include "TestMain.h"
-#include "app/StartupTable.h"
-#include "platform/Cp1251.h"
-#include "platform/RichEdit.h"
-#include "platform/testing/ProgramDirOverride.h"
+#include "app/Menu_red.h"
+#include "geometry_external/Startup.h"
+#include "geometry_external/ViborNarGeom.h"
+#include "geometry_external/VivodNarGeomProverka.h"
+#include "geometry_external/VvodNarGeomProverka.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <unistd.h>
@@ -22,20 +25,16 @@ using namespace testsupport;
 
 namespace {
 
-// The report as it must be: typed from the table of the report's 50 lines in UTF-8 with LF ends,
-// then `sed 's/$/\r/' | iconv -f UTF-8 -t CP1251`. `iconv -f CP1251` shows it readably.
-QByteArray expectedReport()
+TformVivodNarGeomProverka *runCheckCalculation()
 {
-    return bytesOf(sourceDir() + QStringLiteral("/tests/geometry_external/fixtures/NarGeomPoverka.txt"));
+    return qobject_cast<TformVivodNarGeomProverka *>(
+        runToNewWindow(QStringLiteral("Geom_Nar"), {QStringLiteral("ButtonNarGeomProverka"), QStringLiteral("Vvod")}));
 }
 
-QStringList expectedLines()
+// Menu entry → choice dialog → `choice`, then `inInput` on the input dialog it leads to.
+void runExternalGeometry(const char *choice, std::function<void(QDialog *)> inInput = {})
 {
-    QStringList lines = QString::fromLatin1(expectedReport()).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    for (QString &l : lines) // back from the fixture's bytes through our own table
-        l = platform::cp1251::decode(l.toLatin1());
-    return lines;
+    runMenuPath(QStringLiteral("Geom_Nar"), {QString::fromLatin1(choice)}, std::move(inInput));
 }
 
 QString edit(QWidget *w, const char *name)
@@ -52,14 +51,7 @@ class TestNarGeomProverka : public QObject
     std::unique_ptr<ProgramDirFixture> m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        app::createStartupWindows(app::startupTable());
-        Main_Menu->resize(1100, 800);
-        Main_Menu->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Main_Menu));
-        QCOMPARE(expectedReport().size(), 2027);
-    }
+    void initTestCase() { startWindows(geometry_external::startupWindows()); }
     void init() { m_dir = std::make_unique<ProgramDirFixture>(); }
     void cleanup()
     {
@@ -119,18 +111,6 @@ private slots:
         QVERIFY(!QFile::exists(m_dir->file("NarGeomPoverka.txt")));
     }
 
-    void reportFileByteForByte()
-    {
-        TformVivodNarGeomProverka *w = runCheckCalculation();
-        QVERIFY(w);
-        QVERIFY(!formVvodNarGeomProverka->isVisible());
-        QVERIFY(!formViborNarGeom->isVisible());
-        QVERIFY(!QApplication::activeModalWidget()); // back in the main window
-        QCOMPARE(bytesOf(m_dir->file("NarGeomPoverka.txt")), expectedReport());
-        QCOMPARE(w->reportBuffer()->lines(), expectedLines());
-        QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), w);
-    }
-
     void resultWindow()
     {
         TformVivodNarGeomProverka *w = runCheckCalculation();
@@ -166,92 +146,6 @@ private slots:
         for (QLabel *label : w->findChildren<QLabel *>())
             if (label->text().endsWith(QLatin1Char('=')))
                 QVERIFY2(label->buddy(), qPrintable(label->text()));
-    }
-
-    void olderLongerFileFullyReplaced()
-    {
-        QFile old(m_dir->file("NarGeomPoverka.txt"));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(20000, 'x') + "\r\nстарый отчёт\r\n");
-        old.close();
-        QVERIFY(runCheckCalculation());
-        QCOMPARE(bytesOf(m_dir->file("NarGeomPoverka.txt")), expectedReport());
-    }
-
-    void windowsKeepTheirOwnBuffers()
-    {
-        TformVivodNarGeomProverka *first = runCheckCalculation();
-        TformVivodNarGeomProverka *second = runCheckCalculation();
-        QVERIFY(first && second && first != second);
-        QCOMPARE(Main_Menu->mdiArea()->subWindowList().size(), 2);
-        QPointer<TformVivodNarGeomProverka> gone = first;
-        first->close();
-        QTRY_VERIFY(!gone);
-        QCOMPARE(second->reportBuffer()->lines(), expectedLines());
-
-        // the file is read once: what happens to it later does not reach the window
-        QVERIFY(QFile::remove(m_dir->file("NarGeomPoverka.txt")));
-        QCOMPARE(second->reportBuffer()->lines(), expectedLines());
-        QFile edited(m_dir->file("NarGeomPoverka.txt"));
-        QVERIFY(edited.open(QIODevice::WriteOnly));
-        edited.write("changed\r\n");
-        edited.close();
-        QCOMPARE(second->reportBuffer()->lines(), expectedLines());
-        QCOMPARE(bytesOf(m_dir->file("NarGeomPoverka.txt")), QByteArray("changed\r\n"));
-    }
-
-    void unwritableReportShowsErrorAndKeepsWindow_data()
-    {
-        QTest::addColumn<bool>("readOnlyFolder");
-        QTest::newRow("a folder where the report should be") << false;
-        QTest::newRow("read-only program folder") << true;
-    }
-    void unwritableReportShowsErrorAndKeepsWindow()
-    {
-        QFETCH(bool, readOnlyFolder);
-        if (readOnlyFolder && geteuid() == 0)
-            QSKIP("permissions do not bind root");
-        const QString report = m_dir->file("NarGeomPoverka.txt");
-        if (readOnlyFolder)
-            QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        else
-            QVERIFY(QDir().mkdir(report));
-
-        QList<MessageBoxSeen> seen;
-        {
-            MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
-            TformVivodNarGeomProverka *w = runCheckCalculation();
-            QVERIFY(w);
-            QVERIFY(w->isVisible());
-            QCOMPARE(w->reportBuffer()->lines(), QStringList{"RichEdit1"});
-        }
-        if (readOnlyFolder)
-            QFile::setPermissions(m_dir->path(),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(seen.size(), 1);
-        QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
-        QCOMPARE(seen.at(0).title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-        QVERIFY2(seen.at(0).text.contains(report), qPrintable(seen.at(0).text));
-        QVERIFY(!formVvodNarGeomProverka->isVisible());
-        QVERIFY(!QApplication::activeModalWidget());
-    }
-
-    void helpButtons()
-    {
-        testsupport::FakeViewer viewer;
-        const QString location =
-            QStringLiteral("mk:@MSITStore:") + m_dir->path() + QStringLiteral("Torkan.chm::/Nar_Geom_Proverka.htm");
-        runExternalGeometry("ButtonNarGeomProverka", [](QDialog *input) {
-            clickIn(input, "btnHelp");
-            QVERIFY(input->isVisible()); // the dialog stays open and modal
-            input->close();
-        });
-        QTRY_COMPARE(viewer.arguments(), QStringList{location});
-        QFile::remove(viewer.folder() + QStringLiteral("/hh.exe.args"));
-        TformVivodNarGeomProverka *w = runCheckCalculation();
-        QVERIFY(w);
-        clickIn(w, "btnHelp");
-        QTRY_COMPARE(viewer.arguments(), QStringList{location});
     }
 };
 

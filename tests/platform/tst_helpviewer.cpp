@@ -29,6 +29,15 @@ private slots:
                                         << QStringList{"file:/home/инженер/Мои расчёты/Torkan.chm#xchm:/Tab_Kon.htm"};
         QTest::newRow("xchm, contents") << "xchm"
                                         << "Torkan.chm" << QStringList{"Torkan.chm"};
+        // The page mark "::/" also ends a folder named "…::"; only the last one is the page's.
+        const QString markInFolder = QStringLiteral("mk:@MSITStore:/home/инженер/Расчёты::/Torkan.chm::/Tab_Kon.htm");
+        QTest::newRow("kchmviewer, page mark inside a folder name")
+            << "kchmviewer" << markInFolder
+            << QStringList{"-showPage", "Tab_Kon.htm", "/home/инженер/Расчёты::/Torkan.chm"};
+        QTest::newRow("xchm, page mark inside a folder name")
+            << "xchm" << markInFolder << QStringList{"file:/home/инженер/Расчёты::/Torkan.chm#xchm:/Tab_Kon.htm"};
+        QTest::newRow("hh.exe, page mark inside a folder name")
+            << "hh.exe" << markInFolder << QStringList{markInFolder};
     }
     void viewerReceivesArgument()
     {

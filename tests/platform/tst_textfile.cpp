@@ -1,16 +1,85 @@
-// Text files: how lines end on reading and writing, and what a failure says.
+// Text files: how lines end on reading and writing, what replacing a file keeps, and what a failure
+// says and leaves behind.
 #include "Files.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
+#include "platform/testing/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using testsupport::bytesOf;
 using testsupport::writeBytes;
+
+namespace {
+
+// The text of the platform::Error the action throws; a null text when it throws none.
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const platform::Error &e) {
+        return e.message();
+    }
+    return {};
+}
+
+QString message(const QString &what, const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 «%2»: %3").arg(what, QDir::toNativeSeparators(path), reason);
+}
+
+// Hidden files too: a temporary left behind is one.
+QStringList entriesOf(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat info = {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+// Bytes that differ from anything a test writes over them.
+QByteArray pattern(qsizetype size, char seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(seed + i % 23);
+    return bytes;
+}
+
+const QString openRead = QStringLiteral("Не удалось открыть файл для чтения");
+const QString openWrite = QStringLiteral("Не удалось открыть файл для записи");
+const QString writeError = QStringLiteral("Ошибка записи в файл");
+
+class ReadFault
+{
+public:
+    explicit ReadFault(const QString &path) { platform::testing::failOpeningForReading(path); }
+    ~ReadFault() { platform::testing::failOpeningForReading(QString()); }
+};
+
+// Gives the process its current folder back, whatever a test changed it to.
+class KeepCurrentFolder
+{
+public:
+    ~KeepCurrentFolder() { QDir::setCurrent(m_old); }
+
+private:
+    QString m_old = QDir::currentPath();
+};
+
+} // namespace
 
 class TestTextFile : public QObject
 {
@@ -41,6 +110,26 @@ private slots:
         QCOMPARE(platform::readLines(path), lines);
     }
 
+    // The file is read in pieces; every size around a piece's edge comes back whole.
+    void readAllReadsTheWholeFile_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("a byte short of a read piece") << 65535;
+        QTest::newRow("exactly one read piece") << 65536;
+        QTest::newRow("a byte over one read piece") << 65537;
+        QTest::newRow("several pieces") << 300001;
+    }
+    void readAllReadsTheWholeFile()
+    {
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("in.txt"));
+        const QByteArray bytes = pattern(size, 'a');
+        QVERIFY(writeBytes(path, bytes));
+        QCOMPARE(platform::readAll(path), bytes);
+    }
+
     void writeLinesEndsEveryLineWithCrLf()
     {
         QTemporaryDir dir;
@@ -55,92 +144,309 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old.txt"));
         QVERIFY(writeBytes(path, "old content\r\n"));
-        try {
-            platform::writeLines(path, {QStringLiteral("ok"), QStringLiteral("α")});
-            QFAIL("no error");
-        } catch (const platform::Error &e) {
-            QVERIFY2(e.message().contains(path), qPrintable(e.message()));
-            QVERIFY(e.message().contains(QStringLiteral("U+03B1")));
-        }
+        const QString error = errorOf([&] { platform::writeLines(path, {QStringLiteral("ok"), QStringLiteral("α")}); });
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось записать файл «%1»: ").arg(path)), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("U+03B1")), qPrintable(error));
         QCOMPARE(bytesOf(path), QByteArray("old content\r\n"));
     }
 
-    // Each case fails for root too, so that the suite proves the same thing wherever it runs; the
-    // permission cases only where permissions hold.
-    void failuresNameTheFile_data()
+    // What stands in the way, what the program tried, and the exact text the user gets. Nothing new
+    // may appear in the folder, and a file that was there keeps its bytes. The permission cases only
+    // where permissions hold.
+    void failuresNameTheFileAndTheReason_data()
     {
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("missing file read") << "read" << QStringLiteral("Не удалось открыть файл для чтения");
-        QTest::newRow("missing folder write") << "nofolder" << QStringLiteral("Не удалось открыть файл для записи");
-        QTest::newRow("folder in the way write") << "folder" << QStringLiteral("Не удалось открыть файл для записи");
-        QTest::newRow("full disk write") << "full" << QStringLiteral("Ошибка записи в файл");
-        QTest::newRow("missing folder replace") << "replace" << QStringLiteral("Не удалось открыть файл для записи");
-        QTest::newRow("read-only file write") << "readonly" << QStringLiteral("Не удалось открыть файл для записи");
-        QTest::newRow("unwritable folder write") << "locked" << QStringLiteral("Не удалось открыть файл для записи");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        const QString missing = QStringLiteral("нет такого файла или папки");
+        const QString isFolder = QStringLiteral("это папка, а не файл");
+        const QString notFolder = QStringLiteral("часть пути не является папкой");
+        const QString tooLong = QStringLiteral("слишком длинное имя файла или пути");
+        const QString denied = QStringLiteral("нет прав доступа");
+        const QString loop = QStringLiteral("слишком много символических ссылок в пути");
+
+        QTest::newRow("read: missing file") << "missing file"
+                                            << "read" << openRead << missing;
+        QTest::newRow("read: folder in the way") << "folder in the way"
+                                                 << "read" << openRead << isFolder;
+        QTest::newRow("read: file used as folder") << "file used as folder"
+                                                   << "read" << openRead << notFolder;
+        QTest::newRow("read: name too long") << "name too long"
+                                             << "read" << openRead << tooLong;
+        QTest::newRow("read: symbolic link loop") << "symbolic link loop"
+                                                  << "read" << openRead << loop;
+        QTest::newRow("read: NUL inside the name")
+            << "NUL inside the name"
+            << "read" << openRead << QStringLiteral("недопустимое имя файла или действие");
+        QTest::newRow("read: unreadable file") << "unreadable file"
+                                               << "read" << openRead << denied;
+
+        QTest::newRow("write: missing folder") << "missing folder"
+                                               << "write" << openWrite << missing;
+        QTest::newRow("write: folder in the way") << "folder in the way"
+                                                  << "write" << openWrite << isFolder;
+        QTest::newRow("write: file used as folder") << "file used as folder"
+                                                    << "write" << openWrite << notFolder;
+        QTest::newRow("write: name too long") << "name too long"
+                                              << "write" << openWrite << tooLong;
+        QTest::newRow("write: full device") << "full device"
+                                            << "write" << writeError << QStringLiteral("на диске нет места");
+        QTest::newRow("write: read-only file") << "read-only file"
+                                               << "write" << openWrite << denied;
+        QTest::newRow("write: unwritable folder") << "unwritable folder"
+                                                  << "write" << openWrite << denied;
+
+        QTest::newRow("replace: empty name") << "empty name"
+                                             << "replace" << openWrite << missing;
+        QTest::newRow("replace: missing folder") << "missing folder"
+                                                 << "replace" << openWrite << missing;
+        QTest::newRow("replace: folder in the way") << "folder in the way"
+                                                    << "replace" << openWrite << isFolder;
+        QTest::newRow("replace: file used as folder") << "file used as folder"
+                                                      << "replace" << openWrite << notFolder;
+        QTest::newRow("replace: name too long") << "name too long"
+                                                << "replace" << openWrite << tooLong;
+        QTest::newRow("replace: symbolic link loop") << "symbolic link loop"
+                                                     << "replace" << openWrite << loop;
+        QTest::newRow("replace: pipe in the way") << "pipe in the way"
+                                                  << "replace" << openWrite << QStringLiteral("это не обычный файл");
+        QTest::newRow("replace: read-only file") << "read-only file"
+                                                 << "replace" << openWrite << denied;
+        QTest::newRow("replace: unwritable folder") << "unwritable folder"
+                                                    << "replace" << openWrite << denied;
     }
-    void failuresNameTheFile()
+    void failuresNameTheFileAndTheReason()
     {
-        QFETCH(QString, operation);
-        QFETCH(QString, expected);
-        const bool needsPermissions = operation == QLatin1String("readonly") || operation == QLatin1String("locked");
+        QFETCH(QString, situation);
+        QFETCH(QString, action);
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        const bool needsPermissions = situation == QLatin1String("read-only file") ||
+                                      situation == QLatin1String("unwritable folder") ||
+                                      situation == QLatin1String("unreadable file");
         if (needsPermissions && geteuid() == 0)
             QSKIP("permissions do not bind root");
-        if (operation == QLatin1String("full") && !QFile::exists(QStringLiteral("/dev/full")))
+        if (situation == QLatin1String("full device") && !QFile::exists(QStringLiteral("/dev/full")))
             QSKIP("no /dev/full here");
+
+        const KeepCurrentFolder keepCurrentFolder;
         QTemporaryDir dir;
+        QVERIFY(dir.isValid());
         QString path;
-        try {
-            if (operation == QLatin1String("read")) {
-                path = dir.filePath(QStringLiteral("нет такого.txt"));
-                platform::readLines(path);
-            } else if (operation == QLatin1String("nofolder")) {
-                path = dir.filePath(QStringLiteral("нет папки/report.txt"));
-                platform::writeLines(path, {QStringLiteral("x")});
-            } else if (operation == QLatin1String("folder")) {
-                path = dir.filePath(QStringLiteral("NarGeomPoverka.txt"));
-                QDir().mkdir(path);
-                platform::writeLines(path, {QStringLiteral("x")});
-            } else if (operation == QLatin1String("full")) {
-                path = QStringLiteral("/dev/full");
-                platform::writeLines(path, {QString(70000, QLatin1Char('x'))});
-            } else if (operation == QLatin1String("replace")) {
-                path = dir.filePath(QStringLiteral("нет папки/saved.rtf"));
-                platform::replaceFile(path, "x");
-            } else if (operation == QLatin1String("readonly")) {
-                path = dir.filePath(QStringLiteral("только чтение.txt"));
-                QVERIFY(writeBytes(path, "keep\r\n"));
-                QFile::setPermissions(path, QFileDevice::ReadOwner);
-                platform::writeLines(path, {QStringLiteral("new")});
-            } else {
-                const QString locked = dir.filePath(QStringLiteral("закрыто"));
-                QDir().mkdir(locked);
-                QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-                path = locked + QStringLiteral("/report.txt");
-                platform::writeLines(path, {QStringLiteral("x")});
-            }
-            QFAIL("no error");
-        } catch (const platform::Error &e) {
-            QVERIFY2(e.message().startsWith(expected), qPrintable(e.message()));
-            QVERIFY2(e.message().contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path))),
-                     qPrintable(e.message()));
-            // the system's reason follows the file name
-            QVERIFY2(e.message().section(QStringLiteral("»: "), 1).size() > 3, qPrintable(e.message()));
+        QByteArray oldBytes;
+        if (situation == QLatin1String("empty name")) {
+            QVERIFY(QDir::setCurrent(dir.path())); // where a nameless temporary would land
+        } else if (situation == QLatin1String("missing file")) {
+            path = dir.filePath(QStringLiteral("нет такого.txt"));
+        } else if (situation == QLatin1String("missing folder")) {
+            path = dir.filePath(QStringLiteral("нет папки/report.txt"));
+        } else if (situation == QLatin1String("folder in the way")) {
+            path = dir.filePath(QStringLiteral("NarGeomPoverka.txt"));
+            QVERIFY(QDir().mkdir(path));
+        } else if (situation == QLatin1String("file used as folder")) {
+            QVERIFY(writeBytes(dir.filePath(QStringLiteral("файл.txt")), "x"));
+            path = dir.filePath(QStringLiteral("файл.txt/report.txt"));
+        } else if (situation == QLatin1String("name too long")) {
+            path = dir.filePath(QString(200, QChar(u'я')) + QStringLiteral(".txt")); // 404 bytes, NAME_MAX is 255
+        } else if (situation == QLatin1String("symbolic link loop")) {
+            path = dir.filePath(QStringLiteral("a.txt"));
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.txt")), path));
+            QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("b.txt"))));
+        } else if (situation == QLatin1String("NUL inside the name")) {
+            QVERIFY(writeBytes(dir.filePath(QStringLiteral("a")), "the file a cut name would reach"));
+            path = dir.filePath(QStringLiteral("a")) + QChar(u'\0') + QStringLiteral("b.txt");
+        } else if (situation == QLatin1String("pipe in the way")) {
+            path = dir.filePath(QStringLiteral("канал"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (situation == QLatin1String("full device")) {
+            path = QStringLiteral("/dev/full");
+        } else if (situation == QLatin1String("read-only file") || situation == QLatin1String("unreadable file")) {
+            path = dir.filePath(QStringLiteral("только чтение.txt"));
+            oldBytes = "keep\r\n";
+            QVERIFY(writeBytes(path, oldBytes));
+            QVERIFY(QFile::setPermissions(path, situation == QLatin1String("read-only file")
+                                                    ? QFileDevice::ReadOwner
+                                                    : QFileDevice::Permissions()));
+        } else if (situation == QLatin1String("unwritable folder")) {
+            const QString locked = dir.filePath(QStringLiteral("закрыто"));
+            QVERIFY(QDir().mkdir(locked));
+            QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            path = locked + QStringLiteral("/report.txt");
+        } else {
+            QFAIL("unknown situation");
         }
-        if (operation == QLatin1String("readonly"))
-            QCOMPARE(bytesOf(path), QByteArray("keep\r\n"));
+        const QStringList before = entriesOf(dir.path());
+
+        const QString error = errorOf([&] {
+            if (action == QLatin1String("read"))
+                platform::readLines(path);
+            else if (action == QLatin1String("write"))
+                platform::writeLines(path, {QString(70000, QLatin1Char('x'))});
+            else
+                platform::replaceFile(path, "new");
+        });
+        QCOMPARE(error, message(what, path, reason));
+        QCOMPARE(entriesOf(dir.path()), before);
+        if (situation == QLatin1String("unwritable folder"))
+            QVERIFY(entriesOf(dir.filePath(QStringLiteral("закрыто"))).isEmpty());
+        if (!oldBytes.isEmpty()) {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+            QCOMPARE(bytesOf(path), oldBytes);
+        }
     }
 
-    void replaceFileKeepsOldContentOnFailure()
+    void replaceFileWritesTheContent_data()
+    {
+        QTest::addColumn<QByteArray>("oldBytes"); // empty: no old file
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("new file") << QByteArray() << QByteArray("{\\rtf1 new}");
+        QTest::newRow("over a longer file") << pattern(100000, 'o') << QByteArray("short");
+        QTest::newRow("over a shorter file") << QByteArray("old") << pattern(20000, 'n');
+        QTest::newRow("empty content") << QByteArray("old") << QByteArray();
+        QTest::newRow("several megabytes") << QByteArray("old") << pattern(3 * 1024 * 1024 + 7, 'n');
+    }
+    void replaceFileWritesTheContent()
+    {
+        QFETCH(QByteArray, oldBytes);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Торкан.rtf"));
+        if (!oldBytes.isEmpty())
+            QVERIFY(writeBytes(path, oldBytes));
+        platform::replaceFile(path, content);
+        QCOMPARE(bytesOf(path), content);
+        QCOMPARE(entriesOf(dir.path()), QStringList{"Торкан.rtf"});
+    }
+
+    // The bits are copied from the old file, not made anew through the umask.
+    void replaceFileKeepsPermissionBits_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("private 0600") << 0600;
+        QTest::newRow("group may read 0640") << 0640;
+        QTest::newRow("executable 0755") << 0755;
+        QTest::newRow("everyone may write 0666") << 0666;
+        QTest::newRow("others only 0602") << 0602;
+        QTest::newRow("set-group-id 02755") << 02755;
+    }
+    void replaceFileKeepsPermissionBits()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("марки сталей.txt"));
+        QVERIFY(writeBytes(path, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        QCOMPARE(int(statOf(path).st_mode & 07777), mode); // the system keeps what the test asks for
+
+        const mode_t oldMask = ::umask(077);
+        const QString error = errorOf([&] { platform::replaceFile(path, "new"); });
+        ::umask(oldMask);
+        QCOMPARE(error, QString());
+        QCOMPARE(bytesOf(path), QByteArray("new"));
+        QCOMPARE(int(statOf(path).st_mode & 07777), mode);
+    }
+
+    void replaceFileCreatesANewFileThroughTheUmask()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new.txt"));
+        const mode_t oldMask = ::umask(027);
+        const QString error = errorOf([&] { platform::replaceFile(path, "new"); });
+        ::umask(oldMask);
+        QCOMPARE(error, QString());
+        QCOMPARE(int(statOf(path).st_mode & 07777), 0640);
+    }
+
+    void replaceFileKeepsTheOwnerWhenRootReplaces()
+    {
+        if (geteuid() != 0)
+            QSKIP("only root may give a file to another user");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("чужой.txt"));
+        QVERIFY(writeBytes(path, "old"));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        platform::replaceFile(path, "new");
+        QCOMPARE(bytesOf(path), QByteArray("new"));
+        QCOMPARE(statOf(path).st_uid, uid_t(65534));
+        QCOMPARE(statOf(path).st_gid, gid_t(65534));
+    }
+
+    // A save through a link writes the file the link points to; the link stays a link.
+    void replaceFileFollowsSymbolicLinks_data()
+    {
+        QTest::addColumn<QString>("linkTarget"); // as written into the link
+        QTest::addColumn<QString>("realFile");   // relative to the folder
+        QTest::addColumn<bool>("realFileExists");
+        QTest::newRow("absolute link") << "@/data/steels.txt"
+                                       << "data/steels.txt" << true;
+        QTest::newRow("relative link") << "data/steels.txt"
+                                       << "data/steels.txt" << true;
+        QTest::newRow("link to a link") << "hop.txt"
+                                        << "data/steels.txt" << true;
+        QTest::newRow("dangling link") << "data/future.txt"
+                                       << "data/future.txt" << false;
+    }
+    void replaceFileFollowsSymbolicLinks()
+    {
+        QFETCH(QString, linkTarget);
+        QFETCH(QString, realFile);
+        QFETCH(bool, realFileExists);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data")));
+        if (realFileExists)
+            QVERIFY(writeBytes(dir.filePath(realFile), "old"));
+        if (linkTarget == QLatin1String("hop.txt"))
+            QCOMPARE(::symlink("data/steels.txt", QFile::encodeName(dir.filePath(QStringLiteral("hop.txt")))), 0);
+        if (linkTarget.startsWith(QLatin1Char('@')))
+            linkTarget = dir.path() + linkTarget.mid(1);
+        const QString link = dir.filePath(QStringLiteral("steels.txt"));
+        QCOMPARE(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(link).constData()), 0);
+
+        platform::replaceFile(link, "new");
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(link), QDir::isAbsolutePath(linkTarget) ? linkTarget : dir.filePath(linkTarget));
+        QCOMPARE(bytesOf(dir.filePath(realFile)), QByteArray("new"));
+        QCOMPARE(entriesOf(dir.filePath(QStringLiteral("data"))), QStringList{QFileInfo(realFile).fileName()});
+    }
+
+    // The test seam that makes one file unreadable: the same text a refused open gives, for that
+    // file only, and only while it is set.
+    void failOpeningForReadingRefusesThatFileOnly()
+    {
+        QTemporaryDir dir;
+        const QString refused = dir.filePath(QStringLiteral("марки.txt"));
+        const QString other = dir.filePath(QStringLiteral("другой.txt"));
+        QVERIFY(writeBytes(refused, "a\r\n"));
+        QVERIFY(writeBytes(other, "b\r\n"));
+        const QString expected = message(openRead, refused, QStringLiteral("нет прав доступа"));
+        {
+            ReadFault fault(refused);
+            QCOMPARE(errorOf([&] { platform::readLines(refused); }), expected);
+            QCOMPARE(errorOf([&] { platform::readAll(refused); }), expected);
+            QCOMPARE(platform::readLines(other), QStringList{"b"});
+            // exactly that path: another spelling of the same file is not refused
+            QCOMPARE(platform::readLines(dir.path() + QStringLiteral("/./марки.txt")), QStringList{"a"});
+        }
+        QCOMPARE(platform::readLines(refused), QStringList{"a"});
+    }
+
+    void failOpeningForReadingSaysWhatARealRefusalSays()
     {
         if (geteuid() == 0)
-            QSKIP("root may write anywhere");
+            QSKIP("permissions do not bind root");
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("saved.rtf"));
-        QVERIFY(writeBytes(path, "old"));
-        QFile::setPermissions(path, QFileDevice::ReadOwner);
-        QVERIFY_THROWS_EXCEPTION(platform::Error, platform::replaceFile(path, "new"));
-        QCOMPARE(bytesOf(path), QByteArray("old"));
+        const QString path = dir.filePath(QStringLiteral("марки.txt"));
+        QVERIFY(writeBytes(path, "a\r\n"));
+        QString injected;
+        {
+            ReadFault fault(path);
+            injected = errorOf([&] { platform::readLines(path); });
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        const QString real = errorOf([&] { platform::readLines(path); });
+        QCOMPARE(injected, message(openRead, path, QStringLiteral("нет прав доступа")));
+        QCOMPARE(real, injected);
     }
 };
 

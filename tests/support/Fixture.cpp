@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 namespace testsupport {
 
@@ -21,7 +22,18 @@ ProgramDirFixture::~ProgramDirFixture()
 
 QString sourceDir()
 {
-    return qEnvironmentVariable("TORKAN_SOURCE_DIR");
+    return QStringLiteral(TORKAN_SOURCE_DIR);
+}
+
+void startWindows(const app::StartupWindows &rows)
+{
+    app::StartupWindows all = app::shellWindows();
+    all.insert(all.end(), rows.begin(), rows.end());
+    app::createStartupWindows(app::inStartupOrder(std::move(all)));
+    Main_Menu->resize(1100, 800);
+    Main_Menu->show();
+    if (!QTest::qWaitForWindowExposed(Main_Menu))
+        qWarning("the main window was not exposed");
 }
 
 void closeAllResultWindows()

@@ -1,6 +1,8 @@
-// A program directory of the test's own, and the windows of a run created as the program creates
-// them.
+// A program directory of the test's own, the program's windows created as the program creates them,
+// and where the repository's files are.
 #pragma once
+
+#include "app/StartupWindows.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -20,8 +22,12 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The repository's root, given to every test by CTest.
+// The repository's root, compiled in, so that a suite run by hand from the build tree finds it too.
 QString sourceDir();
+
+// The main window, then the shell's windows and `rows` in the program's order; the main window is
+// shown at a size that holds every result window.
+void startWindows(const app::StartupWindows &rows);
 
 // Closes (and so deletes) every child window of the main window.
 void closeAllResultWindows();

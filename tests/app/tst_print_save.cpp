@@ -1,19 +1,24 @@
 // "Печатать" of a result window: the print dialog, saving as RTF through print-to-file, printing, and
-// their failures. The dialogs are answered by the test.
+// their failures, on a small report window of the test's own. The dialogs are answered by the test.
 #include "Files.h"
 #include "Fixture.h"
-#include "GeometryFlow.h"
+#include "Flow.h"
+#include "ModalAnswer.h"
 #include "RtfReader.h"
 #include "TestMain.h"
-#include "app/StartupTable.h"
+#include "app/Menu_red.h"
+#include "app/ResultWindow.h"
+#include "platform/Application.h"
 #include "platform/PrintSave.h"
 #include "platform/RichEdit.h"
 #include "platform/testing/DialogAnswers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
@@ -25,6 +30,50 @@ using platform::testing::answerSaveDialog;
 
 namespace {
 
+// 120 lines, so that printing runs over a page: Cyrillic, runs of blanks, decimal commas and points.
+QStringList smallReportLines()
+{
+    QStringList lines{QString(40, QLatin1Char('-')), "Параметры передачи :", "Модуль M= 6",
+                      "Межосевое расстояние           aw= 210,000", "  блок  с  пробелами  "};
+    for (int i = lines.size(); i < 120; ++i)
+        lines << QStringLiteral("Строка %1: d = %2,5 мм").arg(i + 1).arg(i * 3);
+    return lines;
+}
+
+// A report window as a calculation builds one, reduced to the frame's own controls.
+class SmallReportWindow : public app::ReportWindow
+{
+public:
+    explicit SmallReportWindow(QMdiArea *frame)
+        : app::ReportWindow(frame, app::Placement::ClientCenter, app::HelpTopic::KonGeom)
+    {
+        QWidget *form = content();
+        form->setProperty("pixelFont", QStringLiteral("11px MS Sans Serif"));
+        form->setWindowTitle(QStringLiteral("Отчёт"));
+        form->resize(300, 80);
+        auto *buffer = new platform::RichEdit(form);
+        buffer->setObjectName(QStringLiteral("RichEdit1"));
+        buffer->setText(QStringLiteral("RichEdit1"));
+        auto *print = new QPushButton(QStringLiteral("Печатать"), form);
+        print->setObjectName(QStringLiteral("BitBtn1"));
+        print->setGeometry(8, 48, 96, 25);
+        auto *help = new QPushButton(QStringLiteral("Помощь"), form);
+        help->setObjectName(QStringLiteral("btnHelp"));
+        help->setGeometry(213, 48, 79, 25);
+        open(buffer, print, help);
+    }
+    QString reportFileName() const override { return QStringLiteral("Small.txt"); }
+    QStringList reportLines() const override { return smallReportLines(); }
+};
+
+SmallReportWindow *openSmallReport()
+{
+    auto *w = new SmallReportWindow(Main_Menu->mdiArea());
+    // as a calculation's handler runs it: an error ends in the error box
+    platform::handler([w] { app::writeAndShowReport(*w); })();
+    return w;
+}
+
 struct SaveDialogSeen
 {
     QString title, defaultExt, filter, proposed;
@@ -32,11 +81,11 @@ struct SaveDialogSeen
 
 } // namespace
 
-class TestNarGeomPrint : public QObject
+class TestPrintSave : public QObject
 {
     Q_OBJECT
     std::unique_ptr<ProgramDirFixture> m_dir;
-    TformVivodNarGeomProverka *m_window = nullptr;
+    SmallReportWindow *m_window = nullptr;
     int m_printDialogs = 0;
     bool m_boxOfferedAndCleared = false;
     QList<SaveDialogSeen> m_saveDialogs;
@@ -62,23 +111,17 @@ class TestNarGeomPrint : public QObject
             return name;
         });
     }
-    void print() { clickIn(m_window, "BitBtn1"); }
+    void print() { clickIn(m_window, QStringLiteral("BitBtn1")); }
 
 private slots:
-    void initTestCase()
-    {
-        app::createStartupWindows(app::startupTable());
-        Main_Menu->resize(1100, 800);
-        Main_Menu->show();
-    }
+    void initTestCase() { startWindows({}); }
     void init()
     {
         m_dir = std::make_unique<ProgramDirFixture>();
         m_printDialogs = 0;
         m_saveDialogs.clear();
-        m_window = runCheckCalculation();
-        QVERIFY(m_window);
-        QCOMPARE(m_window->reportBuffer()->lines().size(), 50);
+        m_window = openSmallReport();
+        QCOMPARE(m_window->reportBuffer()->lines(), smallReportLines());
     }
     void cleanup()
     {
@@ -96,7 +139,7 @@ private slots:
         QCOMPARE(m_printDialogs, 1);
         QVERIFY(m_saveDialogs.isEmpty());
         QVERIFY(m_boxOfferedAndCleared);
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"NarGeomPoverka.txt"});
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Small.txt"});
     }
 
     void printToFileThenCancel()
@@ -108,7 +151,7 @@ private slots:
         QCOMPARE(m_saveDialogs.at(0).title, "Печать в файл: ");
         QCOMPARE(m_saveDialogs.at(0).defaultExt, "rtf");
         QCOMPARE(m_saveDialogs.at(0).filter, "RTF files (*.rtf)|*.RTF");
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"NarGeomPoverka.txt"});
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Small.txt"});
     }
 
     void printToFileSavesRtf_data()
@@ -133,7 +176,7 @@ private slots:
         QVERIFY(rtf.startsWith("{\\rtf1"));
         QVERIFY(rtf.contains("MS Sans Serif;"));
         QCOMPARE(rtfParagraphs(rtf), m_window->reportBuffer()->lines());
-        QCOMPARE(rtfParagraphs(rtf).at(11), "Межосевое расстояние           aw= 210,000");
+        QCOMPARE(rtfParagraphs(rtf).at(3), "Межосевое расстояние           aw= 210,000");
     }
 
     void savingOverAFileReplacesItAndNameIsProposedAgain()
@@ -151,12 +194,10 @@ private slots:
         QCOMPARE(m_saveDialogs.size(), 2);
         QCOMPARE(m_saveDialogs.at(0).proposed, QString());
         QCOMPARE(m_saveDialogs.at(1).proposed, m_dir->file("old.rtf"));
-        QCOMPARE(rtfParagraphs(bytesOf(m_dir->file("old.rtf"))).size(), 50);
+        QCOMPARE(rtfParagraphs(bytesOf(m_dir->file("old.rtf"))), smallReportLines());
 
         // another window's save dialog is its own
-        TformVivodNarGeomProverka *other = runCheckCalculation();
-        QVERIFY(other);
-        clickIn(other, "BitBtn1");
+        clickIn(openSmallReport(), QStringLiteral("BitBtn1"));
         QCOMPARE(m_saveDialogs.last().proposed, QString());
     }
 
@@ -172,7 +213,7 @@ private slots:
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
         QVERIFY2(seen.at(0).text.contains(m_dir->file("нет папки/отчёт.rtf")), qPrintable(seen.at(0).text));
-        QCOMPARE(m_window->reportBuffer()->lines().size(), 50);
+        QCOMPARE(m_window->reportBuffer()->lines(), smallReportLines());
         QVERIFY(m_window->isVisible());
     }
 
@@ -220,20 +261,18 @@ private slots:
         QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
         QVERIFY2(seen.at(0).text.contains(QStringLiteral("Принтер")), qPrintable(seen.at(0).text));
         QVERIFY(m_window->isVisible());
-        QCOMPARE(m_window->reportBuffer()->lines().size(), 50);
+        QCOMPARE(m_window->reportBuffer()->lines(), smallReportLines());
     }
 
     void failedReportPrintsItsPlaceholder()
     {
         closeAllResultWindows();
-        QVERIFY(QDir().mkdir(m_dir->file("NarGeomPoverka.txt.blocked")));
-        QFile::remove(m_dir->file("NarGeomPoverka.txt"));
-        QVERIFY(QDir().rename(m_dir->file("NarGeomPoverka.txt.blocked"), m_dir->file("NarGeomPoverka.txt")));
+        QFile::remove(m_dir->file("Small.txt"));
+        QVERIFY(QDir().mkdir(m_dir->file("Small.txt")));
         {
             MessageBoxAnswerer ok(QStringLiteral("OK"), nullptr);
-            m_window = runCheckCalculation();
+            m_window = openSmallReport();
         }
-        QVERIFY(m_window);
         answerPrint(true);
         answerSave(m_dir->file("placeholder.rtf"));
         print();
@@ -241,5 +280,5 @@ private slots:
     }
 };
 
-TORKAN_TEST_MAIN(TestNarGeomPrint)
-#include "tst_nargeom_print.moc"
+TORKAN_TEST_MAIN(TestPrintSave)
+#include "tst_print_save.moc"

@@ -1,8 +1,8 @@
 // On a real display: the program's windows are created in their order, and the main window opens
 // maximised and paints.
-#include "platform/Application.h"
 #include "app/Menu_red.h"
 #include "app/StartupTable.h"
+#include "platform/Application.h"
 
 #include <QTest>
 
@@ -13,15 +13,17 @@ private slots:
     void startsMaximised()
     {
         QStringList created;
-        std::vector<app::StartupWindow> table = app::startupTable();
+        app::StartupWindows table = app::startupTable();
         for (auto &row : table)
-            row.create = [create = row.create, name = row.instance, &created] {
-                create();
+            row.create = [create = row.create, name = row.instance, &created](TMain_Menu &main) {
+                QCOMPARE(&main, Main_Menu); // the main window comes first
+                create(main);
                 created << QString::fromLatin1(name);
             };
         app::createStartupWindows(table);
-        QCOMPARE(created.first(), "Main_Menu");
-        QCOMPARE(created.last(), "formAbout");
+        // the windows built so far, in the program's order
+        QCOMPARE(created,
+                 (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formVvodNarGeomProekt", "formAbout"}));
         // every dialog hidden until asked for
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));

@@ -1,0 +1,10 @@
+// The external gear geometry's windows that live for the whole run.
+#pragma once
+
+#include "app/StartupWindows.h"
+
+namespace geometry_external {
+
+app::StartupWindows startupWindows();
+
+} // namespace geometry_external

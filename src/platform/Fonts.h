@@ -1,0 +1,21 @@
+// Pixel-exact fonts for the forms. Qt Designer can only give a font in points, while the screens are
+// laid out for fonts a whole number of pixels high; a form and any of its controls name their font
+// in the dynamic property "pixelFont" instead: "[bold] <N>px [family]", e.g. "11px MS Sans Serif" on
+// the form, "bold 13px" on a button (the family then is the form's).
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Gives the form and every control under it the font its "pixelFont" names; controls without one
+// inherit the form's. Cheap enough to run for every new window: one walk over the children.
+void applyPixelFonts(QWidget *form);
+
+// "bold 9px Arial" read against the font it refines; the base font when the text says nothing.
+QFont pixelFont(const QString &description, const QFont &base);
+
+} // namespace platform

@@ -1,0 +1,280 @@
+// The frame every dialog and child window is built on, on small forms of the test's own: the input
+// dialog's two buttons, "lead to", errors in handlers, pixel fonts, and the keyboard (Enter on a
+// focused button, Esc, Ctrl+F4).
+#include "FakeViewer.h"
+#include "Fixture.h"
+#include "ModalAnswer.h"
+#include "TestMain.h"
+#include "app/InputDialog.h"
+#include "app/Menu_red.h"
+#include "platform/Error.h"
+#include "platform/Fonts.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+using namespace testsupport;
+
+namespace {
+
+class SmallInput : public app::InputDialog
+{
+public:
+    explicit SmallInput(QMdiArea *frame)
+        : app::InputDialog(frame, platform::Border::ToolWindow, platform::Position::MainWindowCenter,
+                           app::HelpTopic::TabKon)
+    {
+        setObjectName(QStringLiteral("SmallInput"));
+        setProperty("pixelFont", QStringLiteral("11px MS Sans Serif"));
+        resize(200, 100);
+        edit = new QLineEdit(this);
+        edit->setGeometry(8, 8, 100, 21);
+        Vvod = new QPushButton(QStringLiteral("Рассчитать"), this);
+        Vvod->setObjectName(QStringLiteral("Vvod"));
+        Vvod->setProperty("pixelFont", QStringLiteral("bold 13px"));
+        Vvod->setGeometry(8, 60, 100, 30);
+        btnHelp = new QPushButton(QStringLiteral("Помощь"), this);
+        btnHelp->setObjectName(QStringLiteral("btnHelp"));
+        btnHelp->setGeometry(113, 63, 79, 25);
+        setBaseWidgets(
+            Vvod, [this] { VvodClick(); }, btnHelp);
+    }
+    void VvodClick()
+    {
+        ++calculations;
+        if (onCalculate)
+            onCalculate();
+    }
+
+    QLineEdit *edit;
+    QPushButton *Vvod;
+    QPushButton *btnHelp;
+    int calculations = 0;
+    std::function<void()> onCalculate;
+};
+
+// A choice dialog: its one button leads to `next`.
+class SmallChoice : public platform::Dialog
+{
+public:
+    SmallChoice(QWidget *mainWindow, QDialog *next)
+        : platform::Dialog(mainWindow, platform::Border::Single, platform::Position::ScreenCenter)
+    {
+        resize(200, 60);
+        auto *button = new QPushButton(QStringLiteral("Дальше"), this);
+        button->setObjectName(QStringLiteral("Next"));
+        platform::connectHandler(button, &QPushButton::clicked, this, [this, next] { leadTo(next); });
+    }
+};
+
+} // namespace
+
+class TestDialogFrame : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<SmallInput> m_input;
+
+private slots:
+    void initTestCase() { startWindows({}); }
+    void init() { m_input = std::make_unique<SmallInput>(Main_Menu->mdiArea()); }
+    void cleanup()
+    {
+        m_input.reset();
+        closeAllResultWindows();
+    }
+
+    void buttonsAreWiredOnce()
+    {
+        FakeViewer viewer;
+        ProgramDirFixture dir;
+        bool helpKeptOpen = false;
+        answerModalWidget([this](QWidget *w) { return w == m_input.get(); },
+                          [this, &helpKeptOpen](QWidget *) {
+                              m_input->btnHelp->click();
+                              helpKeptOpen = m_input->isVisible();
+                              m_input->Vvod->click();
+                              m_input->close();
+                          });
+        m_input->exec();
+        QCOMPARE(m_input->calculations, 1);
+        QVERIFY(helpKeptOpen);
+        QTRY_COMPARE(viewer.arguments(), QStringList{QStringLiteral("mk:@MSITStore:") + dir.path() +
+                                                     QStringLiteral("Torkan.chm::/Tab_Kon.htm")});
+        QCOMPARE(m_input->frame(), Main_Menu->mdiArea());
+        QCOMPARE(m_input->parentWidget(), Main_Menu);
+    }
+
+    void errorInAHandlerIsShownAndTheDialogStays()
+    {
+        m_input->onCalculate = [] { throw platform::Error(QStringLiteral("Не удалось открыть файл «x»: нет")); };
+        QList<MessageBoxSeen> seen;
+        bool stillOpen = false;
+        answerModalWidget([this](QWidget *w) { return w == m_input.get(); },
+                          [this, &seen, &stillOpen](QWidget *) {
+                              {
+                                  MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
+                                  m_input->Vvod->click();
+                              }
+                              stillOpen = m_input->isVisible();
+                              m_input->close();
+                          });
+        m_input->exec();
+        QVERIFY(stillOpen);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(seen.at(0).text, "Не удалось открыть файл «x»: нет");
+    }
+
+    void leadToShowsTheNextAndComesBackToTheMainWindow()
+    {
+        SmallChoice choice(Main_Menu, m_input.get());
+        bool choiceHiddenMeanwhile = false;
+        answerModalWidget([&choice](QWidget *w) { return w == &choice; },
+                          [&choice](QWidget *) { choice.findChild<QPushButton *>("Next")->click(); });
+        answerModalWidget([this](QWidget *w) { return w == m_input.get(); },
+                          [this, &choice, &choiceHiddenMeanwhile](QWidget *) {
+                              choiceHiddenMeanwhile = !choice.isVisible();
+                              m_input->close();
+                          });
+        choice.exec();
+        QVERIFY(choiceHiddenMeanwhile);
+        QVERIFY(!choice.isVisible());
+        QVERIFY(!m_input->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void pixelFont_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("size and family") << "11px MS Sans Serif"
+                                         << "MS Sans Serif" << 11 << false;
+        QTest::newRow("bold, family of the base") << "bold 13px"
+                                                  << "Base" << 13 << true;
+        QTest::newRow("another family") << "10px Arial"
+                                        << "Arial" << 10 << false;
+        QTest::newRow("nothing said: the base") << ""
+                                                << "Base" << 7 << false;
+    }
+    void pixelFont()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFont base(QStringLiteral("Base"));
+        base.setPixelSize(7);
+        const QFont f = platform::pixelFont(description, base);
+        QCOMPARE(f.family(), family);
+        QCOMPARE(f.pixelSize(), pixels);
+        QCOMPARE(f.bold(), bold);
+    }
+
+    void dialogFontsArePixelExact()
+    {
+        m_input->show();
+        QCOMPARE(m_input->edit->font().pixelSize(), 11);
+        QCOMPARE(m_input->edit->font().family(), "MS Sans Serif");
+        QCOMPARE(m_input->Vvod->font().pixelSize(), 13);
+        QVERIFY(m_input->Vvod->font().bold());
+        QVERIFY(!m_input->btnHelp->font().bold());
+        QVERIFY(m_input->styleSheet().isEmpty());
+        m_input->hide();
+    }
+
+    void enterClicksTheFocusedButtonOnly_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("calculations");
+        QTest::addColumn<bool>("help");
+        QTest::newRow("Enter on Рассчитать") << "Vvod" << Qt::Key_Return << 1 << false;
+        QTest::newRow("keypad Enter on Рассчитать") << "Vvod" << Qt::Key_Enter << 1 << false;
+        QTest::newRow("Space on Рассчитать") << "Vvod" << Qt::Key_Space << 1 << false;
+        QTest::newRow("Enter in an edit") << "edit" << Qt::Key_Return << 0 << false;
+        QTest::newRow("Enter on Помощь opens the help only") << "btnHelp" << Qt::Key_Return << 0 << true;
+    }
+    void enterClicksTheFocusedButtonOnly()
+    {
+        QFETCH(QString, focus);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, calculations);
+        QFETCH(bool, help);
+        FakeViewer viewer;
+        int seen = -1;
+        bool open = false;
+        answerModalWidget([this](QWidget *w) { return w == m_input.get(); },
+                          [this, focus, key, &seen, &open](QWidget *) {
+                              QWidget *target = focus == QLatin1String("edit")
+                                                    ? static_cast<QWidget *>(m_input->edit)
+                                                    : m_input->findChild<QPushButton *>(focus);
+                              target->setFocus();
+                              QTest::keyClick(target, key);
+                              seen = m_input->calculations;
+                              open = m_input->isVisible();
+                              m_input->close();
+                          });
+        m_input->exec();
+        QCOMPARE(seen, calculations);
+        QVERIFY(open); // Enter closes no dialog by itself
+        if (help)
+            QTRY_VERIFY(!viewer.arguments().isEmpty());
+        else
+            QVERIFY(viewer.arguments().isEmpty());
+    }
+
+    void enterClicksAButtonInAChildWindow()
+    {
+        auto *content = new QWidget;
+        auto *button = new QPushButton(QStringLiteral("Печатать"), content);
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        QMdiSubWindow *w = Main_Menu->mdiArea()->addSubWindow(content);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        Main_Menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Main_Menu));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+    }
+
+    void escClosesTheDialogWithoutCalculating()
+    {
+        answerModalWidget([this](QWidget *w) { return w == m_input.get(); },
+                          [this](QWidget *) { QTest::keyClick(m_input->edit, Qt::Key_Escape); });
+        m_input->exec();
+        QVERIFY(!m_input->isVisible());
+        QCOMPARE(m_input->calculations, 0);
+    }
+
+    void ctrlF4ClosesTheActiveChildWindow()
+    {
+        QList<QPointer<QMdiSubWindow>> windows;
+        for (int i = 0; i < 2; ++i) {
+            auto *content = new QWidget;
+            content->setFixedSize(200, 100);
+            QMdiSubWindow *w = Main_Menu->mdiArea()->addSubWindow(content);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            windows << w;
+        }
+        Main_Menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Main_Menu));
+        Main_Menu->mdiArea()->setActiveSubWindow(windows.at(0));
+        // through the window system, where shortcuts are looked up
+        QTest::keyClick(Main_Menu->windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_VERIFY(!windows.at(0));
+        QVERIFY(windows.at(1));
+    }
+};
+
+TORKAN_TEST_MAIN(TestDialogFrame)
+#include "tst_dialog_frame.moc"

@@ -1,0 +1,278 @@
+// What every calculation with a report shares, row by row: the report file against its fixture, its
+// rewriting, the windows' own buffers, the failures of writing and of loading, the help topic and
+// the form's layout. A new report calculation is one more row of the table below.
+#include "FakeViewer.h"
+#include "Files.h"
+#include "Fixture.h"
+#include "Flow.h"
+#include "LayoutCheck.h"
+#include "ModalAnswer.h"
+#include "TestMain.h"
+#include "app/Menu_red.h"
+#include "app/ResultWindow.h"
+#include "app/StartupTable.h"
+#include "platform/Cp1251.h"
+#include "platform/RichEdit.h"
+#include "platform/testing/FileFaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+struct ReportCase
+{
+    const char *name;
+    QString menuEntry;
+    QStringList clicks; // the buttons on the way, in each dialog that opens; the last one calculates
+    QString windowClass;
+    QString reportFile;
+    QString helpPage;
+};
+
+// Each fixture in fixtures/ is named as its report file. It was typed by hand from the table of the
+// report's lines in UTF-8 with LF ends, then `sed 's/$/\r/' | iconv -f UTF-8 -t CP1251`;
+// `iconv -f CP1251` shows it readably.
+const QList<ReportCase> &reportCases()
+{
+    static const QList<ReportCase> cases = {
+        {"external gear check",
+         "Geom_Nar",
+         {"ButtonNarGeomProverka", "Vvod"},
+         "TformVivodNarGeomProverka",
+         "NarGeomPoverka.txt",
+         "Nar_Geom_Proverka.htm"},
+    };
+    return cases;
+}
+
+QByteArray fixture(const ReportCase &c)
+{
+    return bytesOf(sourceDir() + QStringLiteral("/tests/program/fixtures/") + c.reportFile);
+}
+
+QStringList linesOf(const QByteArray &cp1251)
+{
+    QStringList lines = platform::cp1251::decode(cp1251).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class TestReportWindows : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ProgramDirFixture> m_dir;
+
+    const ReportCase &current() const
+    {
+        return reportCases().at(QTest::currentDataTag() ? rowOf(QTest::currentDataTag()) : 0);
+    }
+    static int rowOf(const char *tag)
+    {
+        // a row's tag is its case's name, followed by ", variant" where a test has variants
+        for (int i = 0; i < reportCases().size(); ++i) {
+            const QByteArray name = reportCases().at(i).name;
+            if (tag == name || QByteArray(tag).startsWith(name + ", "))
+                return i;
+        }
+        qFatal("no report row for %s", tag);
+    }
+    static void addRows()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < reportCases().size(); ++i)
+            QTest::newRow(reportCases().at(i).name) << i;
+    }
+
+    app::ReportWindow *calculate()
+    {
+        const ReportCase &c = current();
+        return qobject_cast<app::ReportWindow *>(runToNewWindow(c.menuEntry, c.clicks));
+    }
+    QString report() const { return m_dir->file(current().reportFile); }
+
+private slots:
+    void initTestCase() { startWindows(app::startupTable()); }
+    void init() { m_dir = std::make_unique<ProgramDirFixture>(); }
+    void cleanup()
+    {
+        platform::testing::failOpeningForReading(QString());
+        closeAllResultWindows();
+        m_dir.reset();
+    }
+
+    void reportMatchesItsFixture_data() { addRows(); }
+    void reportMatchesItsFixture()
+    {
+        const ReportCase &c = current();
+        QVERIFY2(!fixture(c).isEmpty(), qPrintable(c.reportFile));
+        app::ReportWindow *w = calculate();
+        QVERIFY(w);
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), c.windowClass);
+        QCOMPARE(w->reportFileName(), c.reportFile);
+        QCOMPARE(bytesOf(report()), fixture(c));
+        QCOMPARE(w->reportBuffer()->lines(), linesOf(fixture(c)));
+        QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!QApplication::activeModalWidget()); // back in the main window, every dialog closed
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY2(top == Main_Menu || !top->isVisible(), qPrintable(top->objectName()));
+    }
+
+    void olderLongerFileIsReplaced_data() { addRows(); }
+    void olderLongerFileIsReplaced()
+    {
+        QVERIFY(writeBytes(report(), QByteArray(20000, 'x') + "\r\nстарый отчёт\r\n"));
+        QVERIFY(calculate());
+        QCOMPARE(bytesOf(report()), fixture(current()));
+    }
+
+    void windowsKeepTheirOwnBuffers_data() { addRows(); }
+    void windowsKeepTheirOwnBuffers()
+    {
+        app::ReportWindow *first = calculate();
+        app::ReportWindow *second = calculate();
+        QVERIFY(first && second && first != second);
+        QCOMPARE(Main_Menu->mdiArea()->subWindowList().size(), 2);
+        QVERIFY(first->reportBuffer() != second->reportBuffer());
+        QPointer<app::ReportWindow> gone = first;
+        first->close();
+        QTRY_VERIFY(!gone);
+        QCOMPARE(second->reportBuffer()->lines(), linesOf(fixture(current())));
+    }
+
+    // The buffer is loaded once: what happens to the file later does not reach the window.
+    void fileChangedAfterOpeningChangesNothing_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("deleted");
+        for (int i = 0; i < reportCases().size(); ++i) {
+            QTest::addRow("%s, deleted", reportCases().at(i).name) << i << true;
+            QTest::addRow("%s, edited", reportCases().at(i).name) << i << false;
+        }
+    }
+    void fileChangedAfterOpeningChangesNothing()
+    {
+        QFETCH(bool, deleted);
+        app::ReportWindow *w = calculate();
+        QVERIFY(w);
+        QVERIFY(QFile::remove(report()));
+        if (!deleted)
+            QVERIFY(writeBytes(report(), "changed\r\n"));
+        QCOMPARE(w->reportBuffer()->lines(), linesOf(fixture(current())));
+    }
+
+    void unwritableProgramFolder_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("readOnlyFolder");
+        for (int i = 0; i < reportCases().size(); ++i) {
+            QTest::addRow("%s, a folder in the report's place", reportCases().at(i).name) << i << false;
+            QTest::addRow("%s, read-only program folder", reportCases().at(i).name) << i << true;
+        }
+    }
+    void unwritableProgramFolder()
+    {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && geteuid() == 0)
+            QSKIP("permissions do not bind root");
+        if (readOnlyFolder)
+            QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        else
+            QVERIFY(QDir().mkdir(report()));
+
+        QList<MessageBoxSeen> seen;
+        QPointer<app::ReportWindow> w;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
+            w = calculate();
+        }
+        if (readOnlyFolder)
+            QFile::setPermissions(m_dir->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->reportBuffer()->lines(), QStringList{"RichEdit1"});
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(seen.at(0).title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        QVERIFY2(seen.at(0).text.contains(report()), qPrintable(seen.at(0).text));
+        QVERIFY(!QApplication::activeModalWidget()); // the input dialog closed all the same
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // The file is written but cannot be opened again: the error is shown, the window stays open with
+    // an empty buffer and is not brought to the front.
+    void failingLoadSkipsShowing_data() { addRows(); }
+    void failingLoadSkipsShowing()
+    {
+        const QPointer<QMdiSubWindow> earlier = Main_Menu->mdiArea()->addSubWindow(new QWidget);
+        earlier->setAttribute(Qt::WA_DeleteOnClose);
+        earlier->show();
+        Main_Menu->mdiArea()->setActiveSubWindow(earlier);
+        platform::testing::failOpeningForReading(report());
+        QList<MessageBoxSeen> seen;
+        QPointer<app::ReportWindow> w;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
+            w = calculate();
+        }
+        QVERIFY(w);
+        QCOMPARE(bytesOf(report()), fixture(current()));
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
+        QVERIFY2(seen.at(0).text.contains(report()), qPrintable(seen.at(0).text));
+        QVERIFY2(seen.at(0).text.contains(QStringLiteral("для чтения")), qPrintable(seen.at(0).text));
+        QVERIFY(w->isVisible());
+        QVERIFY(w->reportBuffer()->lines().isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void helpOpensTheTopic_data() { addRows(); }
+    void helpOpensTheTopic()
+    {
+        const ReportCase &c = current();
+        FakeViewer viewer;
+        const QString location =
+            QStringLiteral("mk:@MSITStore:") + m_dir->path() + QStringLiteral("Torkan.chm::/") + c.helpPage;
+        // the input dialog's help: the dialog stays open
+        QStringList toInput = c.clicks;
+        toInput.removeLast();
+        bool stayedOpen = false;
+        runMenuPath(c.menuEntry, toInput, [&stayedOpen](QDialog *input) {
+            clickIn(input, QStringLiteral("btnHelp"));
+            stayedOpen = input->isVisible();
+            input->close();
+        });
+        QVERIFY(stayedOpen);
+        QTRY_COMPARE(viewer.arguments(), QStringList{location});
+        QVERIFY(QFile::remove(viewer.folder() + QStringLiteral("/hh.exe.args")));
+
+        app::ReportWindow *w = calculate();
+        QVERIFY(w);
+        clickIn(w, QStringLiteral("btnHelp"));
+        QTRY_COMPARE(viewer.arguments(), QStringList{location});
+        QVERIFY(w->isVisible());
+    }
+
+    void formIsLaidOutCleanly_data() { addRows(); }
+    void formIsLaidOutCleanly()
+    {
+        app::ReportWindow *w = calculate();
+        QVERIFY(w);
+        const QStringList faults = layoutFaults(w->widget());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+TORKAN_TEST_MAIN(TestReportWindows)
+#include "tst_report_windows.moc"
