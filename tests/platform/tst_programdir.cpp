@@ -3,6 +3,7 @@
 // process, so those cases run a copy of this binary as the "program" (argument --as-program): it
 // asks for its folder and writes a report there, as a result window does. The copy is started from
 // a chain of folders built step by step, since beyond PATH_MAX no path names the deepest one.
+#include "Child.h"
 #include "platform/Error.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
@@ -143,12 +144,8 @@ public:
             argv.append(arg.data());
         argv.append(nullptr);
         const QByteArray program = args.first();
-        int channel[2];
-        if (::pipe2(channel, O_CLOEXEC) != 0)
-            return {"no pipe", -1};
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::dup2(channel[1], STDOUT_FILENO);
+        const testsupport::ChildResult child = testsupport::runInChild([&](int out) {
+            ::dup2(out, STDOUT_FILENO);
             bool there = ::chdir(m_base.constData()) == 0;
             for (const QByteArray &step : m_names)
                 there = there && ::chdir(step.constData()) == 0;
@@ -157,22 +154,9 @@ public:
             static const char failed[] = "could not start the program\n";
             (void)!::write(STDOUT_FILENO, failed, sizeof failed - 1);
             ::_exit(127);
-        }
-        ::close(channel[1]);
-        QByteArray output;
-        char chunk[4096];
-        for (;;) {
-            const ssize_t n = ::read(channel[0], chunk, sizeof chunk);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            output.append(chunk, n);
-        }
-        ::close(channel[0]);
-        int status = 0;
-        while (pid > 0 && ::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        });
+        const QByteArray &output = child.output;
+        const int status = child.status;
         return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
 

@@ -1,5 +1,6 @@
 // Text files: how lines end on reading and writing, what replacing a file keeps, and what a failure
 // says and leaves behind.
+#include "Child.h"
 #include "Files.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
@@ -16,20 +17,10 @@
 #include <unistd.h>
 
 using testsupport::bytesOf;
+using testsupport::errorOf;
 using testsupport::writeBytes;
 
 namespace {
-
-// The text of the platform::Error the action throws; a null text when it throws none.
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const platform::Error &e) {
-        return e.message();
-    }
-    return {};
-}
 
 QString message(const QString &what, const QString &path, const QString &reason)
 {

@@ -2,6 +2,7 @@
 // without root. A replaced file keeps every old byte and no temporary stays behind; a report
 // written in place says why it stopped. Small files matter most here: they are the ones a buffered
 // writer keeps to itself until the last flush, whose failure is easy to lose.
+#include "Child.h"
 #include "Files.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
@@ -22,19 +23,10 @@
 #include <unistd.h>
 
 using testsupport::bytesOf;
+using testsupport::errorOf;
 using testsupport::writeBytes;
 
 namespace {
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const platform::Error &e) {
-        return e.message();
-    }
-    return {};
-}
 
 QStringList entriesOf(const QString &dir)
 {
@@ -114,17 +106,9 @@ bool writeProcFile(const char *path, const QByteArray &text)
 ChildReport onPrivateDisk(const QString &folder, const QByteArray &size,
                           const std::function<void(int reportFd, const QString &disk)> &check)
 {
-    int channel[2];
-    if (::pipe2(channel, O_CLOEXEC) != 0)
-        return {true, {QStringLiteral("no pipe")}};
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return {true, {QStringLiteral("no fork")}};
-    if (pid == 0) {
-        ::close(channel[0]);
-        const int out = channel[1];
+    const testsupport::ChildResult child = testsupport::runInChild([&](int out) {
         const auto skip = [out](const char *why) {
             sendLine(out, QStringLiteral("skip"));
             sendLine(out, QString::fromUtf8(why) + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
@@ -142,23 +126,11 @@ ChildReport onPrivateDisk(const QString &folder, const QByteArray &size,
                     "size=" + size + ",mode=0700") != 0)
             skip("no tmpfs");
         check(out, folder);
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    QByteArray received;
-    char chunk[4096];
-    for (;;) {
-        const ssize_t n = ::read(channel[0], chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        received.append(chunk, n);
-    }
-    ::close(channel[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    });
+    if (child.status == -1)
+        return {true, {QString::fromLatin1(child.output)}};
+    const QByteArray received = child.output;
+    const int status = child.status;
     ChildReport report;
     report.lines = QString::fromUtf8(received).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
