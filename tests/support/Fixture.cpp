@@ -27,9 +27,7 @@ QString sourceDir()
 
 void startWindows(const app::StartupWindows &rows)
 {
-    app::StartupWindows all = app::shellWindows();
-    all.insert(all.end(), rows.begin(), rows.end());
-    app::createStartupWindows(app::inStartupOrder(std::move(all)));
+    app::createStartupWindows(app::inStartupOrder(rows));
     Main_Menu->resize(1100, 800);
     Main_Menu->show();
     if (!QTest::qWaitForWindowExposed(Main_Menu))
