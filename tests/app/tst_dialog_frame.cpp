@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 
@@ -253,6 +254,22 @@ private slots:
         m_input->exec();
         QVERIFY(!m_input->isVisible());
         QCOMPARE(m_input->calculations, 0);
+    }
+
+    // At twice the scale a result window is larger than the frame: its buttons must stay in reach.
+    void frameScrollsToAChildWindowReachingPastIt()
+    {
+        QMdiArea *area = Main_Menu->mdiArea();
+        QVERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
+        auto *content = new QWidget;
+        content->setFixedSize(area->viewport()->size() * 2);
+        QMdiSubWindow *w = area->addSubWindow(content);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTRY_VERIFY(w->geometry().bottom() <= area->viewport()->height());
     }
 
     void ctrlF4ClosesTheActiveChildWindow()
