@@ -17,7 +17,9 @@
 #include <unistd.h>
 
 using testsupport::bytesOf;
+using testsupport::entriesOf;
 using testsupport::errorOf;
+using testsupport::pattern;
 using testsupport::writeBytes;
 
 namespace {
@@ -27,26 +29,11 @@ QString message(const QString &what, const QString &path, const QString &reason)
     return QStringLiteral("%1 «%2»: %3").arg(what, QDir::toNativeSeparators(path), reason);
 }
 
-// Hidden files too: a temporary left behind is one.
-QStringList entriesOf(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 struct stat statOf(const QString &path)
 {
     struct stat info = {};
     ::lstat(QFile::encodeName(path).constData(), &info);
     return info;
-}
-
-// Bytes that differ from anything a test writes over them.
-QByteArray pattern(qsizetype size, char seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char(seed + i % 23);
-    return bytes;
 }
 
 const QString openRead = QStringLiteral("Не удалось открыть файл для чтения");

@@ -23,23 +23,12 @@
 #include <unistd.h>
 
 using testsupport::bytesOf;
+using testsupport::entriesOf;
 using testsupport::errorOf;
+using testsupport::pattern;
 using testsupport::writeBytes;
 
 namespace {
-
-QStringList entriesOf(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray pattern(qsizetype size, char seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char(seed + i % 23);
-    return bytes;
-}
 
 const QString writeError = QStringLiteral("Ошибка записи в файл");
 
