@@ -4,12 +4,13 @@
 // it, as "stage <name> <ns since process start>" lines.
 #pragma once
 
+#include "Stats.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace bench {
-
-// The monotonic clock, in nanoseconds; the same clock in every process of the machine.
-inline long long monotonicNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Nanoseconds since this process was started. The driver passes its monotonic clock reading taken
 // just before it spawned us (BENCH_T0_NS); run by hand, the kernel's start time of the process

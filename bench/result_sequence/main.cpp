@@ -1,154 +1,553 @@
-// The whole "Рассчитать" of the external gear check calculation (input dialog closes, a new result
-// window opens in the main window's frame, the report file is written into the program directory,
-// loaded into the window's report buffer, and the window comes to the front and is painted), against
-// creating and showing an empty MDI child window in the same frame. Both are timed in the same run,
-// interleaved in rounds; the ratio of their medians is printed.
+// "Рассчитать" of every report calculation against building and showing the same result form bare,
+// and what each open result window costs in memory and in the time to open the next one.
 //
-// Usage: bench_result_sequence [--iterations K] [--round N]
+// For each row of ReportRows.cpp, in one process, with a temporary program directory and the windows
+// created as the program creates them (main window shown maximised), three ways of opening the
+// calculation's result form are timed, interleaved, each until the new window's form is painted:
+// - "Рассчитать": the input dialog is shown modally and active (not timed); the timed part is the
+//   click on its button: the dialog closes, a result window opens in the main window's frame, the
+//   report file is written and loaded, the window comes to the front and is painted;
+// - the same click with the dialog not shown, which leaves out what closing a dialog costs;
+// - bare: a plain MDI child window of the same frame, at the result window's place, whose plain
+//   widget gets the result form's uic setupUi: no report, no result window frame, no pixel fonts.
+// The windows of a round are closed before the next. Then, in series with every window left open,
+// "Рассчитать" and bare each open --windows windows: the time of the last against the 10th, and the
+// memory each open window holds.
+//
+// Usage: bench_result_sequence [--iterations K] [--round N] [--windows W] [--series S] [--row TEXT]
+//                              [--quiet-result-windows]
 // Without a display the offscreen platform is used. On a display that other programs drive with
 // synthetic input, prefer QT_QPA_PLATFORM=offscreen or a display of your own: a click meant for
 // another window can land in ours.
+#include "ReportRows.h"
+#include "Stats.h"
+#include "Watchdog.h"
 #include "app/Menu_red.h"
+#include "app/ResultWindow.h"
 #include "app/StartupTable.h"
-#include "geometry_external/VvodNarGeomProverka.h"
 #include "platform/Application.h"
 #include "platform/testing/ProgramDirOverride.h"
 
+#include <QAbstractButton>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
+#include <QMessageBox>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <thread>
+#include <malloc.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Counts the paints of the frame's child windows, so that a run which painted nothing is told.
-class PaintCounter : public QObject
+using bench::median;
+using bench::ReportRow;
+using bench::Watchdog;
+
+struct Options
+{
+    int iterations = 40; // timed openings of each kind for the ratios
+    int perRound = 2;
+    int windows = 100; // windows kept open in a series
+    int series = 1;
+    QString row; // only the rows whose name holds this text
+    bool quietResultWindows = false;
+};
+
+// Which child windows have had their form painted since the last reset, so that an opening is timed
+// up to its paint and a window that was never painted is told.
+class PaintWatch : public QObject
 {
 public:
-    int paints = 0;
+    void reset() { m_painted.clear(); }
+    bool painted(const QMdiSubWindow *window) const { return m_painted.contains(window); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            for (QWidget *w = static_cast<QWidget *>(watched); w; w = w->parentWidget())
-                if (qobject_cast<QMdiSubWindow *>(w)) {
-                    ++paints;
-                    break;
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *inner = static_cast<QWidget *>(watched);
+        for (QWidget *outer = inner->parentWidget(); outer; inner = outer, outer = outer->parentWidget()) {
+            if (auto *window = qobject_cast<QMdiSubWindow *>(outer)) {
+                if (window->widget() == inner) {
+                    if (!m_painted.contains(window)) firstPaint = clock.nsecsElapsed();
+                    m_painted.insert(window);
                 }
+                break;
+            }
         }
         return false;
     }
+
+public: QElapsedTimer clock; qint64 firstPaint = 0;
+private:
+    QSet<const QMdiSubWindow *> m_painted;
 };
+
+// Models a change to the result windows (--quiet-result-windows): the notices that a modal dialog
+// opened or closed and that the main window was activated or deactivated are not passed on into a
+// child window's form. Qt sends them to every widget of the main window, one by one, on every
+// showing and hiding of an input dialog; a form's read-only fields do nothing with them.
+class QuietForms : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate: {
+            auto *window = qobject_cast<QMdiSubWindow *>(watched->parent());
+            return window && window->widget() == watched;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+PaintWatch *paintWatch = nullptr;
+
+QMdiArea *frame()
+{
+    return Main_Menu->mdiArea();
+}
+
+// Processes events until the window's form has been painted: the window is laid out, painted and
+// its frame flushed within the same pass.
+int loops = 0;
+bool waitPainted(const QMdiSubWindow *window)
+{
+    const QDeadlineTimer deadline(2000);
+    loops = 0;
+    while (!paintWatch->painted(window) && !deadline.hasExpired())
+        QCoreApplication::processEvents(), ++loops;
+    return paintWatch->painted(window);
+}
 
 void closeChildWindows()
 {
-    for (QMdiSubWindow *w : Main_Menu->mdiArea()->subWindowList())
+    for (QMdiSubWindow *w : frame()->subWindowList())
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-// The window has been shown and painted once the events it posted (layout, update requests) are done.
-void settle()
+// One way of opening a result form: an untimed preparation, then the timed opening, which returns the
+// new window (nullptr when none opened).
+class Opening
 {
-    QCoreApplication::processEvents();
-}
+public:
+    virtual ~Opening() = default;
+    virtual void prepare() = 0;
+    virtual QMdiSubWindow *open() = 0;
+    int unpainted = 0;
+};
 
-void calculate(QPushButton *vvod)
+class Calculate : public Opening
 {
-    vvod->click();
-    settle();
-}
+public:
+    Calculate(QDialog *dialog, QAbstractButton *button, bool showDialog)
+        : m_dialog(dialog), m_button(button), m_showDialog(showDialog)
+    {
+        // As the menu shows it: modally, so that its closing unblocks the main window as it does then.
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+    }
 
-void showEmptyChild()
-{
-    auto *window = new QMdiSubWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWidget(new QWidget);
-    Main_Menu->mdiArea()->addSubWindow(window);
-    window->show();
-    settle();
-}
+    // The dialog is shown, drawn and active, as it is when the user clicks.
+    void prepare() override
+    {
+        if (m_showDialog) {
+            m_dialog->show();
+            const QDeadlineTimer ready(1000);
+            while (!(m_dialog->windowHandle() && m_dialog->windowHandle()->isExposed() && m_dialog->isActiveWindow()) &&
+                   !ready.hasExpired())
+                QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        m_before = frame()->subWindowList().size();
+        paintWatch->reset();
+    }
 
-// A run takes seconds. Should it hang (input from elsewhere on a shared display can open a modal
-// dialog in our windows, e.g. the print dialog), it is ended instead of waiting for ever.
-void startWatchdog(int seconds)
-{
-    std::thread([seconds] {
-        std::this_thread::sleep_for(std::chrono::seconds(seconds));
-        std::fprintf(stderr, "result sequence benchmark: no result after %d s (a dialog left open?), giving up\n",
-                     seconds);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }).detach();
-}
+    QMdiSubWindow *open() override
+    {
+        qint64 t0 = paintWatch->clock.nsecsElapsed();
+        m_button->click();
+        qint64 t1 = paintWatch->clock.nsecsElapsed();
+        const QList<QMdiSubWindow *> windows = frame()->subWindowList(QMdiArea::CreationOrder);
+        if (windows.size() != m_before + 1)
+            return nullptr;
+        QMdiSubWindow *window = windows.last();
+        unpainted += !waitPainted(window);
+        qint64 t2 = paintWatch->clock.nsecsElapsed();
+        if (getenv("TRACE")) fprintf(stderr, "%s n=%lld click %.2f to-paint %.2f painted %.2f loops %d\n", m_showDialog ? "calc" : "seq ", (long long)m_before, (t1-t0)/1e6, (paintWatch->firstPaint-t1)/1e6, (t2-paintWatch->firstPaint)/1e6, loops);
+        return window;
+    }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+private:
+    QDialog *m_dialog;
+    QAbstractButton *m_button;
+    bool m_showDialog;
+    qsizetype m_before = 0;
+};
 
-double timeUs(const std::function<void()> &step)
+class BareForm : public Opening
 {
+public:
+    explicit BareForm(const ReportRow &row) : m_row(row) {}
+
+    void openAt(QPoint position) { m_position = position; }
+
+    void prepare() override
+    {
+        QCoreApplication::processEvents();
+        paintWatch->reset();
+    }
+
+    // In the order a result window is made: added to the frame, given its widget, the form set up in it.
+    QMdiSubWindow *open() override
+    {
+        qint64 t0 = paintWatch->clock.nsecsElapsed();
+        auto *window = new QMdiSubWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        frame()->addSubWindow(window);
+        window->setWidget(new QWidget);
+        m_row.setupBareForm(window->widget());
+        // Sized to its form, which has no layout to tell its size, and shown where the result window
+        // opens: a window that reached past the frame would bring up its scroll bars and have the
+        // whole frame laid out and painted again.
+        window->widget()->setFixedSize(window->widget()->size());
+        window->adjustSize();
+        window->move(m_position);
+        window->show();
+        qint64 t1 = paintWatch->clock.nsecsElapsed();
+        unpainted += !waitPainted(window);
+        qint64 t2 = paintWatch->clock.nsecsElapsed();
+        if (getenv("TRACE")) fprintf(stderr, "bare     show %.2f to-paint %.2f painted %.2f loops %d\n", (t1-t0)/1e6, (paintWatch->firstPaint-t1)/1e6, (t2-paintWatch->firstPaint)/1e6, loops);
+        return window;
+    }
+
+private:
+    const ReportRow &m_row;
+    QPoint m_position;
+};
+
+double timeUs(Opening &opening, QMdiSubWindow **opened = nullptr)
+{
+    opening.prepare();
     QElapsedTimer timer;
     timer.start();
-    step();
-    return timer.nsecsElapsed() / 1000.0;
+    QMdiSubWindow *window = opening.open();
+    const double us = timer.nsecsElapsed() / 1000.0;
+    if (opened)
+        *opened = window;
+    return us;
+}
+
+// What the process holds: the heap in use as malloc counts it (mallinfo2: the main arena, where the
+// user-interface thread allocates, and the blocks it maps on its own), and the resident set
+// (/proc/self/statm), both after malloc_trim has given back what it can.
+struct Memory
+{
+    double heap = 0;
+    double resident = 0;
+
+    Memory operator-(const Memory &o) const { return {heap - o.heap, resident - o.resident}; }
+    Memory operator/(double n) const { return {heap / n, resident / n}; }
+};
+
+Memory memoryNow()
+{
+    malloc_trim(0);
+    const struct mallinfo2 info = mallinfo2();
+    Memory m;
+    m.heap = double(info.uordblks + info.hblkhd);
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        long size = 0, resident = 0;
+        if (std::fscanf(f, "%ld %ld", &size, &resident) == 2)
+            m.resident = double(resident) * double(sysconf(_SC_PAGESIZE));
+        std::fclose(f);
+    }
+    return m;
+}
+
+struct Series
+{
+    std::vector<double> us;
+    Memory held;     // per window, while every window is open
+    Memory leftOver; // per window, once they are closed again
+};
+
+// Opens `count` windows one after another, each left open, then closes them all.
+Series openMany(Opening &opening, int count, const char *rowName)
+{
+    closeChildWindows();
+    const Memory before = memoryNow();
+    Series s;
+    for (int i = 0; i < count; ++i) {
+        s.us.push_back(timeUs(opening));
+        Watchdog::progress("opening windows one after another for ", rowName);
+    }
+    QCoreApplication::processEvents();
+    s.held = (memoryNow() - before) / count;
+    closeChildWindows();
+    s.leftOver = (memoryNow() - before) / count;
+    return s;
+}
+
+// The time to open the n-th window of a series (from 1): the median of it and the four opened just
+// before it, over every series.
+double nthWindowUs(const std::vector<Series> &all, int n)
+{
+    std::vector<double> v;
+    for (const Series &s : all)
+        v.insert(v.end(), s.us.begin() + (n - 5), s.us.begin() + n);
+    return median(v);
+}
+
+template <class Pick> double medianOver(const std::vector<Series> &all, Pick pick)
+{
+    std::vector<double> v;
+    for (const Series &s : all)
+        v.push_back(pick(s));
+    return median(v);
+}
+
+double kib(double bytes)
+{
+    return bytes / 1024.0;
+}
+
+// Shows any modal dialog that opens uninvited (an error box above all) and ends the run: nobody is
+// there to answer it, and what it says is the reason the benchmark cannot go on.
+void watchForUninvitedDialogs(const QDialog *const *invited)
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [invited] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == *invited)
+            return;
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        std::fprintf(stderr, "benchmark: a dialog opened that nobody answers: \"%s\" %s\n",
+                     qPrintable(modal->windowTitle()), box ? qPrintable(box->text()) : "");
+        std::fflush(stdout);
+        std::_Exit(1);
+    });
+    timer->start(50);
+}
+
+// A fresh program directory holding what lies beside the program (its table files, its help), so
+// that the windows find their files and every report goes into a folder of this run's own.
+bool fillProgramDir(const QString &dir)
+{
+    const QDir program(QStringLiteral(TORKAN_PROGRAM_DIR));
+    for (const QFileInfo &f : program.entryInfoList(QDir::Files)) {
+        if (f.isExecutable())
+            continue;
+        if (!QFile::copy(f.filePath(), dir + QLatin1Char('/') + f.fileName())) {
+            std::fprintf(stderr, "cannot copy %s into the program directory\n", qPrintable(f.filePath()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parse(int argc, char *argv[], Options &o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const auto number = [&](int &value, int least) {
+            if (i + 1 >= argc)
+                return false;
+            value = std::max(least, std::atoi(argv[++i]));
+            return true;
+        };
+        bool ok = false;
+        if (!std::strcmp(argv[i], "--iterations"))
+            ok = number(o.iterations, 1);
+        else if (!std::strcmp(argv[i], "--round"))
+            ok = number(o.perRound, 1);
+        else if (!std::strcmp(argv[i], "--windows"))
+            ok = number(o.windows, 10);
+        else if (!std::strcmp(argv[i], "--series"))
+            ok = number(o.series, 1);
+        else if (!std::strcmp(argv[i], "--row") && i + 1 < argc)
+            ok = (o.row = QString::fromLocal8Bit(argv[++i]), true);
+        else if (!std::strcmp(argv[i], "--quiet-result-windows"))
+            ok = o.quietResultWindows = true;
+        if (!ok) {
+            std::fprintf(stderr,
+                         "usage: %s [--iterations K] [--round N] [--windows W (>= 10)] [--series S] [--row TEXT]"
+                         " [--quiet-result-windows]\n",
+                         argv[0]);
+            return false;
+        }
+    }
+    return true;
+}
+
+struct RowResult
+{
+    bool measured = false;
+    double ratio = 0;
+};
+
+// Times and sizes one row. Not measured when no result window opens, the bare form is not the
+// result window's form, or no report is written.
+RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invited)
+{
+    Watchdog::progress("starting ", row.name);
+    std::printf("\n%s\n", row.name);
+    QDialog *dialog = row.inputDialog();
+    auto *button = dialog ? dialog->findChild<QAbstractButton *>(QString::fromLatin1(row.calculateButton)) : nullptr;
+    if (!button) {
+        std::printf("  error: no input dialog, or it has no button %s\n", row.calculateButton);
+        return {};
+    }
+    invited = dialog;
+    Calculate calculate(dialog, button, true);
+    Calculate sequenceOnly(dialog, button, false);
+    BareForm bare(row);
+
+    // The first windows load fonts, glyphs and pictures; they also show that the row is the right one.
+    QMdiSubWindow *result = nullptr, *plain = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        timeUs(calculate, &result);
+        if (!result)
+            break;
+        bare.openAt(result->pos());
+        timeUs(bare, &plain);
+        timeUs(sequenceOnly);
+    }
+    auto *report = qobject_cast<app::ReportWindow *>(result);
+    if (!report || !plain) {
+        std::printf("  error: \"Рассчитать\" opened no report window\n");
+        return {};
+    }
+    if (report->widget()->objectName() != plain->widget()->objectName()) {
+        std::printf("  error: the bare form %s is not the result window's form %s\n",
+                    qPrintable(plain->widget()->objectName()), qPrintable(report->widget()->objectName()));
+        return {};
+    }
+    if (report->geometry() != plain->geometry())
+        std::printf("  note: the result window opens at %d,%d %dx%d, the bare one at %d,%d %dx%d\n", report->x(),
+                    report->y(), report->width(), report->height(), plain->x(), plain->y(), plain->width(),
+                    plain->height());
+    const QString reportFile = app::reportFilePath(*report);
+    closeChildWindows();
+    QFile::remove(reportFile);
+
+    Opening *const kinds[] = {&calculate, &sequenceOnly, &bare};
+    std::vector<double> us[3];
+    calculate.unpainted = sequenceOnly.unpainted = bare.unpainted = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int done = 0, round = 0; done < o.iterations; ++round) {
+        const int n = std::min(o.perRound, o.iterations - done);
+        // Each kind goes first in turn.
+        for (int k = 0; k < 3; ++k) {
+            const int kind = (round + k) % 3;
+            for (int i = 0; i < n; ++i)
+                us[kind].push_back(timeUs(*kinds[kind]));
+            closeChildWindows();
+            Watchdog::progress("timing ", row.name);
+        }
+        done += n;
+    }
+    const double timingS = elapsed.nsecsElapsed() / 1e9;
+    const bool written = QFileInfo(reportFile).size() > 0;
+
+    std::vector<Series> resultSeries, bareSeries;
+    elapsed.restart();
+    for (int i = 0; i < o.series; ++i) {
+        const bool resultFirst = i % 2 == 0;
+        (resultFirst ? resultSeries : bareSeries).push_back(openMany(*kinds[resultFirst ? 0 : 2], o.windows, row.name));
+        (resultFirst ? bareSeries : resultSeries).push_back(openMany(*kinds[resultFirst ? 2 : 0], o.windows, row.name));
+    }
+    const double seriesS = elapsed.nsecsElapsed() / 1e9;
+    invited = nullptr;
+
+    const double r = median(us[0]), s = median(us[1]), b = median(us[2]);
+    std::printf("  \"Рассчитать\" against the bare form: ratio %.2f (%.2f ms / %.2f ms, median of %d each, %.1f s)"
+                "  [goal <= 1.3]\n",
+                r / b, r / 1000, b / 1000, o.iterations, timingS);
+    std::printf("  the same without showing the input dialog first: ratio %.2f (%.2f ms); closing the dialog "
+                "costs %.2f ms\n",
+                s / b, s / 1000, (r - s) / 1000);
+
+    const int last = o.windows;
+    const double r10 = nthWindowUs(resultSeries, 10), rLast = nthWindowUs(resultSeries, last);
+    const double b10 = nthWindowUs(bareSeries, 10), bLast = nthWindowUs(bareSeries, last);
+    std::printf("  window %d against the 10th, the earlier ones open (each the median of it and the four before "
+                "it): \"Рассчитать\" %.2f (%.2f ms / %.2f ms), bare %.2f (%.2f ms / %.2f ms), %d series (%.1f s)\n",
+                last, rLast / r10, rLast / 1000, r10 / 1000, bLast / b10, bLast / 1000, b10 / 1000, o.series, seriesS);
+
+    const auto held = [](double Memory::*m) { return [m](const Series &x) { return x.held.*m; }; };
+    const double rHeap = medianOver(resultSeries, held(&Memory::heap));
+    const double bHeap = medianOver(bareSeries, held(&Memory::heap));
+    std::printf("  memory per open window, %d open: heap %.0f KiB against %.0f KiB bare, ratio %.2f (mallinfo2); "
+                "resident %.0f KiB against %.0f KiB bare (/proc/self/statm after malloc_trim)\n",
+                o.windows, kib(rHeap), kib(bHeap), rHeap / bHeap,
+                kib(medianOver(resultSeries, held(&Memory::resident))),
+                kib(medianOver(bareSeries, held(&Memory::resident))));
+    // What stays once the windows are closed again. The first series of a run leaves Qt's own tables
+    // grown for that many widgets, so only the later ones tell whether a window leaves something behind.
+    if (o.series > 1) {
+        const auto leftOver = [](const std::vector<Series> &all) {
+            return kib(medianOver(std::vector<Series>(all.begin() + 1, all.end()),
+                                  [](const Series &x) { return x.leftOver.heap; }));
+        };
+        std::printf("  heap left per window once closed: %.1f KiB against %.1f KiB bare (series after the first)\n",
+                    leftOver(resultSeries), leftOver(bareSeries));
+    }
+
+    if (!written)
+        std::printf("  error: the report file %s was not written while timed\n", qPrintable(reportFile));
+    if (calculate.unpainted || sequenceOnly.unpainted || bare.unpainted)
+        std::printf("  warning: windows not painted within 2 s: %d \"Рассчитать\", %d without the dialog, %d bare\n",
+                    calculate.unpainted, sequenceOnly.unpainted, bare.unpainted);
+    return {written, r / b};
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    int iterations = 200;
-    int perRound = 10;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--iterations") && i + 1 < argc)
-            iterations = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--round") && i + 1 < argc)
-            perRound = std::max(1, std::atoi(argv[++i]));
-        else {
-            std::fprintf(stderr, "usage: %s [--iterations K] [--round N]\n", argv[0]);
-            return 2;
-        }
-    }
+    Options options;
+    if (!parse(argc, argv, options))
+        return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    startWatchdog(120);
+    Watchdog::start(15, 180);
     platform::Application application(argc, argv);
     QTemporaryDir programDir;
-    if (!programDir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary program directory\n");
+    if (!programDir.isValid() || !fillProgramDir(programDir.path())) {
+        std::fprintf(stderr, "cannot set up a temporary program directory\n");
         return 1;
     }
     platform::testing::setProgramDir(programDir.path());
+    // The program opens two of its files by bare name, in the folder it runs in.
+    QDir::setCurrent(programDir.path());
 
+    const QDialog *invited = nullptr;
+    watchForUninvitedDialogs(&invited);
+    Watchdog::progress("creating the start-up windows");
     app::createStartupWindows(app::startupTable());
-    if (!Main_Menu || !formVvodNarGeomProverka)
+    if (!Main_Menu)
         return 1;
-    auto *vvod = formVvodNarGeomProverka->findChild<QPushButton *>(QStringLiteral("Vvod"));
-    if (!vvod) {
-        std::fprintf(stderr, "the input dialog has no Vvod button\n");
-        return 1;
-    }
     Main_Menu->showMaximized();
     const QDeadlineTimer exposed(10000);
     while (!(Main_Menu->windowHandle() && Main_Menu->windowHandle()->isExposed()) && !exposed.hasExpired())
@@ -158,55 +557,42 @@ int main(int argc, char *argv[])
     while (!quiet.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    auto *counter = new PaintCounter;
-    application.installEventFilter(counter);
+    paintWatch = new PaintWatch; paintWatch->clock.start();
+    application.installEventFilter(paintWatch);
+    if (options.quietResultWindows)
+        application.installEventFilter(new QuietForms);
 
-    // Warm-up: the first window of each kind loads fonts, glyphs and styles.
-    for (int i = 0; i < 3; ++i) {
-        calculate(vvod);
-        showEmptyChild();
+    const QSize client = frame()->viewport()->size();
+    std::printf("result sequence benchmark: platform %s, frame %dx%d; %d of each kind in rounds of %d, then %d "
+                "series of %d open windows of each kind%s\n",
+                qPrintable(QGuiApplication::platformName()), client.width(), client.height(), options.iterations,
+                options.perRound, options.series, options.windows,
+                options.quietResultWindows ? "; modelling quiet result windows" : "");
+    std::fflush(stdout);
+
+    int failed = 0;
+    std::vector<std::pair<const char *, double>> ratios;
+    for (const ReportRow &row : bench::reportRows()) {
+        if (!QString::fromUtf8(row.name).contains(options.row))
+            continue;
+        const RowResult result = measure(row, options, invited);
+        if (result.measured)
+            ratios.emplace_back(row.name, result.ratio);
+        else
+            ++failed;
+        closeChildWindows();
+        std::fflush(stdout);
     }
-    closeChildWindows();
-
-    const QString report = programDir.filePath(QStringLiteral("NarGeomPoverka.txt"));
-    QFile::remove(report);
-
-    std::vector<double> resultUs, emptyUs;
-    int resultPaints = 0, emptyPaints = 0;
-    QElapsedTimer total;
-    total.start();
-    for (int done = 0, round = 0; done < iterations; ++round) {
-        const int n = std::min(perRound, iterations - done);
-        // Alternate which kind goes first in a round.
-        for (int k = 0; k < 2; ++k) {
-            const bool resultTurn = (round + k) % 2 == 0;
-            const int before = counter->paints;
-            for (int i = 0; i < n; ++i) {
-                if (resultTurn)
-                    resultUs.push_back(timeUs([vvod] { calculate(vvod); }));
-                else
-                    emptyUs.push_back(timeUs(showEmptyChild));
-            }
-            (resultTurn ? resultPaints : emptyPaints) += counter->paints - before;
-            closeChildWindows();
-        }
-        done += n;
+    if (ratios.empty() && !failed)
+        std::printf("no row matches \"%s\"\n", qPrintable(options.row));
+    if (!ratios.empty()) {
+        const auto worst = *std::max_element(ratios.begin(), ratios.end(),
+                                             [](const auto &a, const auto &b) { return a.second < b.second; });
+        std::printf("\nresult sequence ratio %.2f at most (%s), over %zu calculations  [goal <= 1.3]\n", worst.second,
+                    worst.first, ratios.size());
     }
-    const double totalS = total.nsecsElapsed() / 1e9;
-
-    const double result = median(resultUs);
-    const double empty = median(emptyUs);
-    std::printf("result sequence benchmark: platform %s, %d iterations each in rounds of %d (%.1f s)\n",
-                qPrintable(QGuiApplication::platformName()), iterations, perRound, totalS);
-    std::printf("result sequence ratio %.2f (calculate %.0f us / empty child window %.0f us, median of %d)"
-                "  [goal <= 3]\n",
-                result / empty, result, empty, iterations);
-    if (!QFileInfo::exists(report))
-        std::printf("warning: the report file %s was not written\n", qPrintable(report));
-    if (resultPaints == 0 || emptyPaints == 0)
-        std::printf("warning: windows were not painted while timed (%d / %d paints)\n", resultPaints, emptyPaints);
 
     delete Main_Menu;
     Main_Menu = nullptr;
-    return 0;
+    return failed || ratios.empty() ? 1 : 0;
 }

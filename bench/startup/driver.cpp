@@ -5,9 +5,10 @@
 // Usage: bench_startup [--runs N] [--warmup N] [--platform NAME] [--stages]
 // The programs are looked for beside this one. --stages also runs bench_startup_stages, the
 // program's start-up cut into finer steps, and prints where each program spends its start-up.
+#include "Stats.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,9 @@ extern char **environ;
 
 namespace {
 
+using bench::median;
+using bench::monotonicNs;
+
 struct Sample
 {
     double firstPaintMs = 0;                              // reported by the child: its start to its first painted frame
@@ -34,13 +38,6 @@ struct Sample
     double peakRssMiB = 0;                                // ru_maxrss of the child
     std::vector<std::pair<std::string, double>> stagesMs; // the child's marks, ms since its start
 };
-
-// The clock the children read too (std::chrono::steady_clock is the machine's monotonic clock).
-long long monotonicNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 std::string ownDir()
 {
@@ -135,13 +132,6 @@ bool runOnce(const std::string &exe, Sample &out)
     out.lifetimeMs = (t1 - t0) / 1e6;
     out.peakRssMiB = usage.ru_maxrss / 1024.0; // KiB on Linux
     return true;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Summary

@@ -26,6 +26,9 @@ const QList<HelpTopic> &allHelpTopics();
 // "mk:@MSITStore:" + program directory + "Torkan.chm::/" + page
 QString helpTopicLocation(const QString &page);
 
+// Both start the help viewer and forget it. When the help file is not there or no viewer can be
+// started they throw platform::Error naming the file; they run inside handlers, which show it in the
+// standard error box.
 void ShowHelpTopic(HelpTopic topic);
 void showHelpContents();
 

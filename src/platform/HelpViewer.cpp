@@ -1,5 +1,10 @@
 #include "HelpViewer.h"
 
+#include "Error.h"
+#include "ProgramDir.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -7,53 +12,80 @@
 namespace platform {
 namespace {
 
-struct HelpLocation
+QString shownName(const QString &file)
 {
-    QString file;
-    QString page; // empty: the file's own start page
-};
+    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
 
-HelpLocation parse(const QString &argument)
+// A program that is found but cannot be executed (a broken interpreter line, a file for another
+// machine) must not stop the search: startDetached() says whether the exec itself succeeded.
+bool startFirst(const QString &program, const QStringList &arguments)
 {
-    static const QString prefix = QStringLiteral("mk:@MSITStore:");
-    static const QString pageMark = QStringLiteral("::/");
-    if (!argument.startsWith(prefix))
-        return {argument, {}};
-    const QString rest = argument.mid(prefix.size());
-    // The page is ours and never holds "::/"; the folder the user put the program in may.
-    const qsizetype mark = rest.lastIndexOf(pageMark);
-    if (mark < 0)
-        return {rest, {}};
-    return {rest.left(mark), rest.mid(mark + pageMark.size())};
+    return !program.isEmpty() && QProcess::startDetached(program, arguments);
+}
+
+bool startOnPath(const QString &name, const QStringList &arguments)
+{
+    return startFirst(QStandardPaths::findExecutable(name), arguments);
 }
 
 } // namespace
 
+HelpLocation parseHelpLocation(const QString &location)
+{
+    static const QString prefixes[] = {QStringLiteral("mk:@MSITStore:"), QStringLiteral("ms-its:")};
+    static const QString pageMark = QStringLiteral("::/");
+    for (const QString &prefix : prefixes) {
+        if (!location.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        const QString rest = location.mid(prefix.size());
+        const qsizetype mark = rest.lastIndexOf(pageMark);
+        if (mark < 0)
+            return {rest, {}};
+        return {rest.left(mark), rest.mid(mark + pageMark.size())};
+    }
+    return {location, {}};
+}
+
+QString ownHelpViewerName()
+{
+    return QStringLiteral("torkan-help");
+}
+
+void requireHelpFile(const QString &file)
+{
+    if (!QFileInfo(file).isFile())
+        throw Error(QStringLiteral("Файл справки «%1» не найден").arg(shownName(file)));
+}
+
 void startHelpViewer(const QString &argument)
 {
-    const QString hh = QStandardPaths::findExecutable(QStringLiteral("hh.exe"));
-    if (!hh.isEmpty()) {
-        QProcess::startDetached(hh, {argument});
+    if (startOnPath(QStringLiteral("hh.exe"), {argument}))
         return;
-    }
 
-    const HelpLocation location = parse(argument);
-    const QString kchmviewer = QStandardPaths::findExecutable(QStringLiteral("kchmviewer"));
-    if (!kchmviewer.isEmpty()) {
-        QStringList args;
-        if (!location.page.isEmpty())
-            args << QStringLiteral("-showPage") << location.page;
-        args << location.file;
-        QProcess::startDetached(kchmviewer, args);
+    const HelpLocation location = parseHelpLocation(argument);
+    requireHelpFile(location.file);
+
+    const QString own = programDir() + ownHelpViewerName();
+    if (QFileInfo(own).isExecutable() && startFirst(own, {argument}))
         return;
-    }
-    const QString xchm = QStandardPaths::findExecutable(QStringLiteral("xchm"));
-    if (!xchm.isEmpty()) {
-        const QString target = location.page.isEmpty()
-                                   ? location.file
-                                   : QStringLiteral("file:%1#xchm:/%2").arg(location.file, location.page);
-        QProcess::startDetached(xchm, {target});
-    }
+
+    QStringList kchmviewer;
+    if (!location.page.isEmpty())
+        kchmviewer << QStringLiteral("-showPage") << location.page;
+    kchmviewer << location.file;
+    if (startOnPath(QStringLiteral("kchmviewer"), kchmviewer))
+        return;
+
+    const QString xchm = location.page.isEmpty()
+                             ? location.file
+                             : QStringLiteral("file:%1#xchm:/%2").arg(location.file, location.page);
+    if (startOnPath(QStringLiteral("xchm"), {xchm}))
+        return;
+
+    throw Error(QStringLiteral("Не удалось открыть файл справки «%1»: не удалось запустить ни одну программу "
+                               "просмотра справки (%2 в папке программы, kchmviewer, xchm)")
+                    .arg(shownName(location.file), ownHelpViewerName()));
 }
 
 } // namespace platform

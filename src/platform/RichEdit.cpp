@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace platform {
 namespace {
@@ -27,6 +28,48 @@ QString printerName(const QPrinter &printer)
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return printer.outputFileName();
     return printer.printerName().isEmpty() ? QStringLiteral("(не выбран)") : printer.printerName();
+}
+
+// Where the text goes on each page, in the painter's coordinates: the report's margin from the paper's
+// edges, or the printer's own where it needs more.
+QRect textArea(const QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const int dpi = printer.resolution();
+    const QRect paintable = layout.paintRectPixels(dpi);
+    const int margin = qRound(reportMarginMm / 25.4 * dpi);
+    QRect text = layout.fullRectPixels(dpi).marginsRemoved(QMargins(margin, margin, margin, margin)) & paintable;
+    // The painter's origin is the corner of what the printer can print on.
+    return text.translated(-paintable.topLeft());
+}
+
+// One line of the laid-out text, and where its block lies in the document.
+struct TextLine
+{
+    QTextLine line;
+    QPointF blockAt;
+    qreal top() const { return blockAt.y() + line.y(); }
+};
+
+// The text's lines, page by page, each page holding whole lines only: QTextDocument's own pages let a
+// line run across a page's edge and put it on both, clipped.
+QList<QList<TextLine>> pagesOf(const QTextDocument &document, qreal pageHeight)
+{
+    document.size(); // lays the whole text out
+    QList<QList<TextLine>> pages{{}};
+    qreal pageTop = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const TextLine line{lines->lineAt(i), lines->position()};
+            if (!pages.last().isEmpty() && line.top() + line.line.height() - pageTop > pageHeight) {
+                pages.append(QList<TextLine>());
+                pageTop = line.top();
+            }
+            pages.last().append(line);
+        }
+    }
+    return pages;
 }
 
 } // namespace
@@ -79,18 +122,20 @@ void RichEdit::print(QPrinter &printer) const
     }
 
     document.documentLayout()->setPaintDevice(&printer);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    document.setPageSize(page.size());
-    const int pages = qMax(1, document.pageCount());
-    for (int i = 0; i < pages; ++i) {
+    const QRect text = textArea(printer);
+    document.setTextWidth(text.width());
+    const QList<QList<TextLine>> pages = pagesOf(document, text.height());
+    for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage()) {
             painter.end();
             printer.abort();
             throw Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(printerName(printer)));
         }
+        const qreal pageTop = pages.at(i).isEmpty() ? 0 : pages.at(i).constFirst().top();
         painter.save();
-        painter.translate(0, -i * page.height());
-        document.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
+        painter.translate(text.left(), text.top() - pageTop);
+        for (const TextLine &line : pages.at(i))
+            line.line.draw(&painter, line.blockAt);
         painter.restore();
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)

@@ -29,8 +29,9 @@ public:
     // temporary one. Throws platform::Error; the buffer is never changed.
     void saveToRtf(const QString &path) const;
 
-    // Prints every paragraph, wrapped at the page width, page after page, with an empty document
-    // title. Throws platform::Error when the printer cannot be used.
+    // Prints every paragraph in the control's font, wrapped at the page width, page after page, with
+    // an empty document title; the text keeps reportMarginMm from the paper's edges (more where the
+    // printer cannot print so close). Throws platform::Error when the printer cannot be used.
     void print(QPrinter &printer) const;
 
 private:

@@ -14,6 +14,22 @@ bool guardedBlank(const QString &text, qsizetype i)
     return text.at(i) == u' ' && (blank(i - 1) || blank(i + 1));
 }
 
+QByteArray hexByte(char byte)
+{
+    return "\\'" + QByteArray::number(static_cast<unsigned char>(byte), 16).rightJustified(2, '0');
+}
+
+// What a reader without Unicode shows in place of the character: its code page byte, or '?'. Both
+// as \'xx: pandoc drops the blank that follows a bare '?' fallback.
+QByteArray fallback(QChar ch)
+{
+    try {
+        return hexByte(cp1251::encode(QString(ch)).at(0));
+    } catch (const Error &) {
+        return hexByte('?');
+    }
+}
+
 void appendText(QByteArray &out, const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -28,18 +44,18 @@ void appendText(QByteArray &out, const QString &text)
             out += static_cast<char>(c);
         } else if (c == u'\t') {
             out += "\\tab ";
+        } else if (c < 0x80) {
+            out += hexByte(static_cast<char>(c));
         } else {
-            QByteArray byte;
-            try {
-                byte = cp1251::encode(QString(ch));
-            } catch (const Error &) {
-                // \uN with a '?' for readers that do not know Unicode.
-                out += "\\u" + QByteArray::number(static_cast<short>(c)) + '?';
-                continue;
-            }
-            out += "\\'" + QByteArray::number(static_cast<unsigned char>(byte.at(0)), 16).rightJustified(2, '0');
+            // \u takes a signed 16-bit number; the fallback counts as the one character \uc1 skips.
+            out += "\\u" + QByteArray::number(static_cast<short>(c)) + fallback(ch);
         }
     }
+}
+
+int twips(double mm)
+{
+    return qRound(mm / 25.4 * 1440.0);
 }
 
 } // namespace
@@ -48,12 +64,15 @@ QByteArray document(const QStringList &paragraphs, const Font &font)
 {
     // Half-points at 96 pixels per inch.
     const int halfPoints = qMax(1, qRound(font.pixelHeight * 72.0 / 96.0 * 2.0));
+    const QByteArray margin = QByteArray::number(twips(reportMarginMm));
     QByteArray out;
-    out += "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049";
+    out += "{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\deflang1049";
     out += "{\\fonttbl{\\f0\\fswiss\\fcharset204 ";
     appendText(out, font.family);
     out += ";}}\r\n";
-    out += "\\viewkind4\\uc1\\pard\\plain\\f0\\fs" + QByteArray::number(halfPoints);
+    out += "\\paperw" + QByteArray::number(twips(210)) + "\\paperh" + QByteArray::number(twips(297));
+    out += "\\margl" + margin + "\\margr" + margin + "\\margt" + margin + "\\margb" + margin + "\r\n";
+    out += "\\viewkind4\\pard\\plain\\f0\\fs" + QByteArray::number(halfPoints);
     if (font.bold)
         out += "\\b";
     out += ' ';

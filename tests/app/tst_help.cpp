@@ -1,17 +1,48 @@
-// Help: the topic table, the location handed to the viewer, the menu's contents entry, and pages
-// for every topic in the help file's sources.
+// Help: the topic table, the location handed to the viewer, the menu's contents entry, pages for
+// every topic in the help file's sources, and the error box that names the help file when nothing
+// can show it, from a dialog's help button and from the contents entry alike.
 #include "FakeViewer.h"
 #include "Fixture.h"
+#include "ModalAnswer.h"
 #include "app/HelpTopics.h"
+#include "app/InputDialog.h"
 #include "app/Menu_red.h"
 #include "platform/testing/ProgramDirOverride.h"
 
 #include "TestMain.h"
+#include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <QTest>
+#include <memory>
 
 using app::HelpTopic;
+using namespace testsupport;
+
+namespace {
+
+// A dialog of the test's own on the input dialogs' frame, which owns the help button's handler.
+class HelpDialog : public app::InputDialog
+{
+public:
+    explicit HelpDialog(QMdiArea *frame)
+        : app::InputDialog(frame, platform::Border::ToolWindow, platform::Position::MainWindowCenter,
+                           HelpTopic::KonGeom)
+    {
+        resize(200, 60);
+        auto *vvod = new QPushButton(QStringLiteral("Рассчитать"), this);
+        vvod->setGeometry(8, 20, 100, 25);
+        btnHelp = new QPushButton(QStringLiteral("Помощь"), this);
+        btnHelp->setGeometry(113, 20, 79, 25);
+        setBaseWidgets(vvod, [] {}, btnHelp);
+    }
+    QPushButton *btnHelp;
+};
+
+} // namespace
 
 class TestHelp : public QObject
 {
@@ -81,18 +112,89 @@ private slots:
         Main_Menu = nullptr;
     }
 
-    void withoutViewerNothingShows()
+    void nothingToShowTheHelpSaysSo_data()
     {
-        testsupport::FakeViewer none{QString()};
+        QTest::addColumn<bool>("fromDialog");
+        QTest::addColumn<bool>("helpFile");
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<bool>("elsewhere"); // started from another working directory
+        QTest::addColumn<QString>("error");
+        const QString noViewer = QStringLiteral(
+            "Не удалось открыть файл справки «%dir/Torkan.chm»: не удалось запустить ни одну программу просмотра "
+            "справки (torkan-help в папке программы, kchmviewer, xchm)");
+        QTest::newRow("help button, no viewer") << true << true << false << false << noViewer;
+        QTest::newRow("contents entry, no viewer") << false << true << false << false << noViewer;
+        QTest::newRow("help button, no help file") << true << false << true << false
+                                                   << "Файл справки «%dir/Torkan.chm» не найден";
+        QTest::newRow("contents entry, no help file") << false << false << true << false
+                                                      << "Файл справки «%dir/Torkan.chm» не найден";
+        QTest::newRow("contents entry, started elsewhere: the name is looked for there")
+            << false << true << true << true << "Файл справки «%cwd/Torkan.chm» не найден";
+    }
+    void nothingToShowTheHelpSaysSo()
+    {
+        QFETCH(bool, fromDialog);
+        QFETCH(bool, helpFile);
+        QFETCH(bool, viewer);
+        QFETCH(bool, elsewhere);
+        QFETCH(QString, error);
+        ProgramDirFixture dir;
+        QTemporaryDir other;
+        if (helpFile) {
+            QFile file(dir.file(QStringLiteral("Torkan.chm")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString startDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(elsewhere ? other.path() : dir.path()));
+        FakeViewer fake(viewer ? QStringLiteral("kchmviewer") : QString());
+
         Main_Menu = new TMain_Menu();
         Main_Menu->show();
-        app::ShowHelpTopic(HelpTopic::ProchStand);
-        Main_Menu->entry("HelpTopic")->trigger();
-        QTest::qWait(50);
-        QVERIFY(!QApplication::activeModalWidget());
+        QList<MessageBoxSeen> seen;
+        bool dialogStayed = false;
+        if (fromDialog) {
+            HelpDialog dialog(Main_Menu->mdiArea());
+            answerModalWidget([&dialog](QWidget *w) { return w == &dialog; },
+                              [&](QWidget *) {
+                                  answerMessageBox(QStringLiteral("OK"), &seen);
+                                  dialog.btnHelp->click();
+                                  dialogStayed = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+                                  dialog.close();
+                              });
+            dialog.exec();
+            QVERIFY(dialogStayed);
+        } else {
+            answerMessageBox(QStringLiteral("OK"), &seen);
+            Main_Menu->entry("HelpTopic")->trigger();
+        }
+        QDir::setCurrent(startDir);
+
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(seen.at(0).title, QStringLiteral("tst_help"));
+        QString expected = error;
+        expected.replace(QStringLiteral("%dir/"), dir.path()).replace(QStringLiteral("%cwd"), other.path());
+        QCOMPARE(seen.at(0).text, expected);
+        QVERIFY(fake.arguments(QStringLiteral("kchmviewer")).isEmpty());
         QVERIFY(Main_Menu->isVisible());
         delete Main_Menu;
         Main_Menu = nullptr;
+    }
+
+    // The help buttons carry the program's folder, so another working directory changes nothing.
+    void helpButtonFromAnotherWorkingDirectory()
+    {
+        ProgramDirFixture dir;
+        QFile file(dir.file(QStringLiteral("Torkan.chm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QTemporaryDir other;
+        const QString startDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(other.path()));
+        FakeViewer fake(QStringLiteral("kchmviewer"));
+        app::ShowHelpTopic(HelpTopic::TabCilindr);
+        QDir::setCurrent(startDir);
+        QTRY_COMPARE(fake.arguments(QStringLiteral("kchmviewer")),
+                     (QStringList{"-showPage", "Tab_Cilindr.htm", dir.file("Torkan.chm")}));
     }
 };
 

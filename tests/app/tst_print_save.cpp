@@ -1,8 +1,12 @@
 // "Печатать" of a result window: the print dialog, saving as RTF through print-to-file, printing, and
-// their failures, on a small report window of the test's own. The dialogs are answered by the test.
+// their failures, on a small report window of the test's own. The dialogs are answered by the test,
+// through the seam or, for the print dialog itself, from inside its own loop; the saved RTF is read
+// back by pandoc or LibreOffice, the printed pages by poppler, and a real print queue is used when
+// the machine has one.
 #include "Files.h"
 #include "Fixture.h"
 #include "Flow.h"
+#include "LayoutCheck.h"
 #include "ModalAnswer.h"
 #include "RtfReader.h"
 #include "TestMain.h"
@@ -13,12 +17,21 @@
 #include "platform/RichEdit.h"
 #include "platform/testing/DialogAnswers.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
@@ -79,7 +92,83 @@ struct SaveDialogSeen
     QString title, defaultExt, filter, proposed;
 };
 
+QStringList namesOf(const QList<platform::PrinterEntry> &printers)
+{
+    QStringList names;
+    for (const platform::PrinterEntry &p : printers)
+        names << p.name;
+    return names;
+}
+
+QStringList objectNames(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *w : widgets)
+        names << w->objectName();
+    names.sort();
+    return names;
+}
+
+// What the print dialog offered when it opened.
+struct PrintDialogSeen
+{
+    QString title;
+    QStringList printers;
+    QString proposed;
+    bool boxShown = false, boxEnabled = false, boxTicked = true;
+    QStringList buttons, combos, edits; // the controls the user can work
+};
+
+PrintDialogSeen describe(platform::PrintDialogForm *d)
+{
+    PrintDialogSeen seen;
+    seen.title = d->windowTitle();
+    auto *printers = d->findChild<QComboBox *>(QStringLiteral("cbPrinter"));
+    for (int i = 0; printers && i < printers->count(); ++i)
+        seen.printers << printers->itemText(i);
+    seen.proposed = d->printerName();
+    if (auto *box = d->findChild<QCheckBox *>(QStringLiteral("cbPrintToFile"))) {
+        seen.boxShown = box->isVisible() && box->text() == QStringLiteral("Печать в файл");
+        seen.boxEnabled = box->isEnabled();
+        seen.boxTicked = box->isChecked();
+    }
+    QList<QWidget *> buttons, combos, edits;
+    for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+        buttons << b;
+    for (QComboBox *c : d->findChildren<QComboBox *>())
+        combos << c;
+    for (QLineEdit *e : d->findChildren<QLineEdit *>())
+        edits << e;
+    for (QAbstractSpinBox *e : d->findChildren<QAbstractSpinBox *>())
+        edits << e;
+    seen.buttons = objectNames(buttons);
+    seen.combos = objectNames(combos);
+    seen.edits = objectNames(edits);
+    return seen;
+}
+
+void tickPrintToFile(platform::PrintDialogForm *d, bool tick)
+{
+    d->findChild<QCheckBox *>(QStringLiteral("cbPrintToFile"))->setChecked(tick);
+}
+
+// The print jobs the queue knows, finished ones included, as "lpstat" lists them.
+QStringList jobsOf(const QString &queue)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("lpstat")),
+            {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue});
+    p.waitForFinished();
+    QStringList jobs;
+    for (const QString &line : QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            jobs << line.section(QLatin1Char(' '), 0, 0);
+    return jobs;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(testsupport::RtfReader)
 
 class TestPrintSave : public QObject
 {
@@ -245,21 +334,23 @@ private slots:
         }
     }
 
+    // A printer that cannot start its run: one that writes into a folder that is not there (a queue
+    // that refuses the job cannot be had on every machine).
     void printerErrorIsShown()
     {
-        answerPrint(false, [](QPrinter &printer) {
-            printer.setOutputFormat(QPrinter::NativeFormat);
-            printer.setPrinterName(QStringLiteral("Нет такого принтера"));
+        const QString nowhere = m_dir->file("нет папки/report.pdf");
+        answerPrint(false, [nowhere](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(nowhere);
         });
         QList<MessageBoxSeen> seen;
         {
             MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
             print();
         }
-        if (seen.isEmpty())
-            QSKIP("this machine printed without a printer");
+        QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
-        QVERIFY2(seen.at(0).text.contains(QStringLiteral("Принтер")), qPrintable(seen.at(0).text));
+        QCOMPARE(seen.at(0).text, QStringLiteral("Принтер «%1» не готов к печати").arg(nowhere));
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_window->reportBuffer()->lines(), smallReportLines());
     }
@@ -277,6 +368,349 @@ private slots:
         answerSave(m_dir->file("placeholder.rtf"));
         print();
         QCOMPARE(rtfParagraphs(bytesOf(m_dir->file("placeholder.rtf"))), QStringList{"RichEdit1"});
+    }
+
+    // The real dialog, as "Печатать" shows it: the system's printers with the current one proposed,
+    // the print-to-file box cleared, nothing else to fill in; then closed one way or another.
+    void realDialogOffersPrintersAndTheBox_data()
+    {
+        QTest::addColumn<QString>("closeBy");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("box ticked, OK: straight to the save dialog") << "btnOK" << true;
+        QTest::newRow("box ticked, Отмена: nothing") << "btnCancel" << false;
+        QTest::newRow("box ticked, Escape: nothing") << "Escape" << false;
+        QTest::newRow("box ticked, title bar's close: nothing") << "close" << false;
+    }
+    void realDialogOffersPrintersAndTheBox()
+    {
+        QFETCH(QString, closeBy);
+        QFETCH(bool, saved);
+        answerSave(m_dir->file("Отчёт"));
+        std::optional<PrintDialogSeen> seen;
+        bool okEnabledTicked = false;
+        QStringList faults;
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            seen = describe(d);
+            faults = layoutFaults(d);
+            tickPrintToFile(d, true);
+            okEnabledTicked = d->findChild<QPushButton *>(QStringLiteral("btnOK"))->isEnabled();
+            if (closeBy == QLatin1String("Escape"))
+                QTest::keyClick(d, Qt::Key_Escape);
+            else if (closeBy == QLatin1String("close"))
+                d->close();
+            else
+                clickIn(d, closeBy);
+        });
+        const QString proposedBefore = platform::currentPrinter().printerName();
+        print();
+        QVERIFY(seen);
+        QCOMPARE(seen->title, "Печать");
+        QCOMPARE(seen->printers, namesOf(platform::systemPrinters()));
+        QCOMPARE(seen->proposed, seen->printers.isEmpty() ? QString() : proposedBefore);
+        QVERIFY(seen->boxShown);
+        QVERIFY(seen->boxEnabled);
+        QVERIFY(!seen->boxTicked);
+        QVERIFY(okEnabledTicked);
+        // no page range, no selection, no copies, no output file
+        QCOMPARE(seen->buttons, (QStringList{"btnCancel", "btnOK", "btnProperties", "cbPrintToFile"}));
+        QCOMPARE(seen->combos, QStringList{"cbPrinter"});
+        QCOMPARE(seen->edits, QStringList());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        QCOMPARE(m_saveDialogs.size(), saved ? 1 : 0);
+        QCOMPARE(QFile::exists(m_dir->file("Отчёт.rtf")), saved);
+        if (saved)
+            QCOMPARE(rtfParagraphs(bytesOf(m_dir->file("Отчёт.rtf"))), smallReportLines());
+        QCOMPARE(platform::currentPrinter().printerName(), proposedBefore);
+    }
+
+    void realDialogClearsTheBoxOnEveryShowing()
+    {
+        answerSave(std::nullopt);
+        QList<bool> ticked;
+        for (int showing = 0; showing < 3; ++showing) {
+            answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+                ticked << describe(d).boxTicked;
+                tickPrintToFile(d, true);
+                clickIn(d, QStringLiteral("btnOK"));
+            });
+            print();
+        }
+        QCOMPARE(ticked, (QList<bool>{false, false, false}));
+        QCOMPARE(m_saveDialogs.size(), 3);
+    }
+
+    // Saving as a user does, every dialog real: the print dialog, one box, the save dialog, and no
+    // other question, not even over a file of that name.
+    void realDialogsAllTheWay()
+    {
+        QVERIFY(writeBytes(m_dir->file("Отчёт.rtf"), "old"));
+        QStringList dialogs;
+        QList<MessageBoxSeen> questions;
+        MessageBoxAnswerer any(QStringLiteral("OK"), &questions);
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            dialogs << d->windowTitle();
+            answerModal<QFileDialog>([&](QFileDialog *f) {
+                dialogs << f->windowTitle();
+                f->selectFile(m_dir->file("Отчёт"));
+                static_cast<QDialog *>(f)->accept(); // the file dialog's own accept, as its button calls it
+            });
+            tickPrintToFile(d, true);
+            clickIn(d, QStringLiteral("btnOK"));
+        });
+        print();
+        QCOMPARE(dialogs, (QStringList{"Печать", "Печать в файл: "}));
+        QCOMPARE(questions.size(), 0);
+        QCOMPARE(rtfParagraphs(bytesOf(m_dir->file("Отчёт.rtf"))), smallReportLines());
+    }
+
+    // The dialog's window given a list of printers: which one it proposes, what it says of it, and
+    // what OK needs.
+    void dialogChoosesAmongPrinters_data()
+    {
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("okWithoutBox");
+        QTest::newRow("the proposed printer") << QStringList{"Лазерный", "HP", "PDF"} << "HP"
+                                              << "HP"
+                                              << "Готов HP" << true;
+        QTest::newRow("proposed one gone: the first") << QStringList{"Лазерный", "PDF"} << "HP"
+                                                      << "Лазерный"
+                                                      << "Готов Лазерный" << true;
+        QTest::newRow("nothing proposed: the first") << QStringList{"PDF"} << ""
+                                                     << "PDF"
+                                                     << "Готов PDF" << true;
+        QTest::newRow("no printer installed: only the box") << QStringList{} << "HP"
+                                                            << ""
+                                                            << "Принтеры не установлены" << false;
+    }
+    void dialogChoosesAmongPrinters()
+    {
+        QFETCH(QStringList, printers);
+        QFETCH(QString, proposed);
+        QFETCH(QString, chosen);
+        QFETCH(QString, status);
+        QFETCH(bool, okWithoutBox);
+        QList<platform::PrinterEntry> entries;
+        for (const QString &name : printers)
+            entries.append({name, "Готов " + name, "Модель " + name, "Комната " + name, "О принтере " + name});
+        platform::PrintDialogForm form(Main_Menu, entries, proposed, true);
+        form.show();
+        auto *combo = form.findChild<QComboBox *>("cbPrinter");
+        auto *ok = form.findChild<QPushButton *>("btnOK");
+        auto *box = form.findChild<QCheckBox *>("cbPrintToFile");
+        QCOMPARE(form.printerName(), chosen);
+        QCOMPARE(combo->isEnabled(), !printers.isEmpty());
+        QCOMPARE(form.findChild<QPushButton *>("btnProperties")->isEnabled(), !printers.isEmpty());
+        QCOMPARE(form.findChild<QLabel *>("LabelStatus")->text(), status);
+        QCOMPARE(form.findChild<QLabel *>("LabelType")->text(), chosen.isEmpty() ? "" : "Модель " + chosen);
+        QCOMPARE(form.findChild<QLabel *>("LabelWhere")->text(), chosen.isEmpty() ? "" : "Комната " + chosen);
+        QCOMPARE(form.findChild<QLabel *>("LabelComment")->text(), chosen.isEmpty() ? "" : "О принтере " + chosen);
+        QVERIFY(box->isVisible());
+        QVERIFY(box->isEnabled());
+        QVERIFY(!form.printToFile());
+        QCOMPARE(ok->isEnabled(), okWithoutBox);
+        box->setChecked(true);
+        QVERIFY(ok->isEnabled());
+        QVERIFY(form.printToFile());
+        box->setChecked(false);
+        QCOMPARE(ok->isEnabled(), okWithoutBox);
+
+        // another printer of the list shows its own details
+        if (printers.size() > 1) {
+            const int other = combo->currentIndex() == 0 ? 1 : 0;
+            combo->setCurrentIndex(other);
+            QCOMPARE(form.printerName(), printers.at(other));
+            QCOMPARE(form.findChild<QLabel *>("LabelStatus")->text(), "Готов " + printers.at(other));
+            QCOMPARE(form.findChild<QLabel *>("LabelType")->text(), "Модель " + printers.at(other));
+        }
+
+        // every caption fits its control (a push button's hint holds a minimum width of the style's
+        // own, its caption is what must fit), and the form is laid out clean
+        for (QWidget *w : form.findChildren<QWidget *>()) {
+            int needed = 0;
+            if (auto *button = qobject_cast<QPushButton *>(w))
+                needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
+            else if (qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w))
+                needed = w->sizeHint().width();
+            QVERIFY2(needed <= w->width(), qPrintable(w->objectName() + QStringLiteral(" %1 > %2").arg(needed).arg(w->width())));
+        }
+        const QStringList faults = layoutFaults(&form);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(form.findChild<QLabel *>("LabelName")->buddy(), combo);
+    }
+
+    void dialogWithoutTheBoxHidesIt()
+    {
+        platform::PrintDialogForm form(Main_Menu, {{"PDF", "Готов", "", "", ""}}, "PDF", false);
+        form.show();
+        QVERIFY(!form.findChild<QCheckBox *>("cbPrintToFile")->isVisible());
+        QVERIFY(form.findChild<QPushButton *>("btnOK")->isEnabled());
+        QVERIFY(!form.printToFile());
+    }
+
+    // "Свойства": Qt's page set-up on the chosen printer; what it sets holds only if the print
+    // dialog is confirmed.
+    void propertiesHoldOnlyOnOk_data()
+    {
+        QTest::addColumn<QString>("closeBy");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("OK keeps landscape") << "btnOK" << QPageLayout::Landscape;
+        QTest::newRow("Отмена forgets it") << "btnCancel" << QPageLayout::Portrait;
+    }
+    void propertiesHoldOnlyOnOk()
+    {
+        QFETCH(QString, closeBy);
+        QFETCH(QPageLayout::Orientation, orientation);
+        if (platform::systemPrinters().isEmpty())
+            QSKIP("no print queue is configured on this machine");
+        answerSave(std::nullopt);
+        platform::currentPrinter().setPageOrientation(QPageLayout::Portrait);
+        const QString printer = platform::currentPrinter().printerName();
+        QString setUpFor;
+        bool landscapeFound = false;
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            answerModal<QPageSetupDialog>([&](QPageSetupDialog *setup) {
+                setUpFor = setup->printer()->printerName();
+                if (auto *landscape = setup->findChild<QRadioButton *>("landscape")) {
+                    landscapeFound = true;
+                    landscape->click();
+                }
+                setup->accept();
+                // the print dialog is still open, and is closed as the row says; to a file, so that
+                // nothing is printed
+                answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+                    tickPrintToFile(d, true);
+                    clickIn(d, closeBy);
+                });
+            });
+            clickIn(d, QStringLiteral("btnProperties"));
+        });
+        print();
+        QCOMPARE(setUpFor, printer);
+        QVERIFY(landscapeFound);
+        QCOMPARE(platform::currentPrinter().pageLayout().orientation(), orientation);
+        QCOMPARE(platform::currentPrinter().printerName(), printer);
+        platform::currentPrinter().setPageOrientation(QPageLayout::Portrait);
+    }
+
+    // A print run on a queue of the machine's own CUPS, through the real dialog: a virtual PDF queue
+    // (cups-pdf) only, so that running the tests never takes a real printer's paper. Where there are
+    // two, the one that is not the current printer, which the choice then makes current.
+    void printsOnARealQueue()
+    {
+        QString queue;
+        for (const platform::PrinterEntry &p : platform::systemPrinters())
+            if (p.type.contains(QLatin1String("CUPS-PDF"), Qt::CaseInsensitive) &&
+                (queue.isEmpty() || queue == platform::currentPrinter().printerName()))
+                queue = p.name;
+        if (queue.isEmpty())
+            QSKIP("no CUPS-PDF queue is configured on this machine (printer-driver-cups-pdf)");
+        if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty())
+            QSKIP("lpstat (cups-client) is needed to see the job");
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            auto *printers = d->findChild<QComboBox *>(QStringLiteral("cbPrinter"));
+            printers->setCurrentIndex(printers->findText(queue));
+            clickIn(d, QStringLiteral("btnOK"));
+        });
+        const QStringList before = jobsOf(queue);
+        QList<MessageBoxSeen> errors;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &errors);
+            print();
+        }
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).text));
+        QCOMPARE(platform::currentPrinter().printerName(), queue);
+        QTRY_VERIFY_WITH_TIMEOUT(jobsOf(queue).size() > before.size(), 20000);
+    }
+
+    // On paper: the report's margin of 15 mm (42.5 points) at least, whatever the printer's own
+    // margins, and the buffer's font, 11 pixels = 8.25 points of MS Sans Serif's substitute.
+    void printedPagesKeepMarginAndFont_data()
+    {
+        QTest::addColumn<double>("printerMarginMm");
+        QTest::addColumn<bool>("fullPage");
+        QTest::addColumn<double>("textFromEdge"); // points
+        QTest::newRow("printer margins of 0 mm") << 0.0 << false << 42.5;
+        QTest::newRow("printer margins of 5 mm") << 5.0 << false << 42.5;
+        QTest::newRow("printer margins of 25 mm are kept") << 25.0 << false << 70.9;
+        QTest::newRow("full-page printer") << 0.0 << true << 42.5;
+    }
+    void printedPagesKeepMarginAndFont()
+    {
+        QFETCH(double, printerMarginMm);
+        QFETCH(bool, fullPage);
+        QFETCH(double, textFromEdge);
+        const QString pdf = m_dir->file("margins.pdf");
+        answerPrint(false, [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setFullPage(false);
+            printer.setPageMargins(QMarginsF(printerMarginMm, printerMarginMm, printerMarginMm, printerMarginMm),
+                                   QPageLayout::Millimeter);
+            printer.setFullPage(fullPage);
+        });
+        print();
+        const PdfPage page = firstPageOf(pdf);
+        QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+        QVERIFY2(page.text.left() >= textFromEdge - 0.5 && page.text.left() < textFromEdge + 2,
+                 qPrintable(QString::number(page.text.left())));
+        QVERIFY2(page.text.top() >= textFromEdge - 0.5 && page.text.top() < textFromEdge + 3,
+                 qPrintable(QString::number(page.text.top())));
+        QVERIFY2(page.text.bottom() <= page.size.height() - textFromEdge + 0.5,
+                 qPrintable(QString::number(page.text.bottom())));
+
+        QProcess fonts;
+        fonts.start(QStandardPaths::findExecutable(QStringLiteral("pdffonts")), {pdf});
+        QVERIFY(fonts.waitForFinished());
+        const QString listed = QString::fromLatin1(fonts.readAllStandardOutput());
+        QVERIFY2(listed.contains(QLatin1String("LiberationSans")) && !listed.contains(QLatin1String("Bold")),
+                 qPrintable(listed));
+        // a line of 8.25-point text is a little over 8.25 points high, well under 9.5 points apart
+        QProcess words;
+        words.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                     QStringLiteral("1"), pdf, QStringLiteral("-")});
+        QVERIFY(words.waitForFinished());
+        const QRegularExpression firstWord(QStringLiteral(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">Параметры<)re"));
+        const QRegularExpressionMatch m = firstWord.match(QString::fromUtf8(words.readAllStandardOutput()));
+        QVERIFY(m.hasMatch());
+        const double height = m.captured(2).toDouble() - m.captured(1).toDouble();
+        QVERIFY2(height > 8.25 && height < 8.25 * 1.2, qPrintable(QString::number(height)));
+    }
+
+    // The saved report as a reader of the outside world finds it: pandoc, which ignores the
+    // declared code page, or LibreOffice.
+    void savedRtfReadsRightElsewhere_data()
+    {
+        QTest::addColumn<RtfReader>("reader");
+        QTest::newRow("pandoc") << RtfReader::Pandoc;
+        QTest::newRow("LibreOffice") << RtfReader::LibreOffice;
+    }
+    void savedRtfReadsRightElsewhere()
+    {
+        QFETCH(RtfReader, reader);
+        answerPrint(true);
+        answerSave(m_dir->file("Отчёт.rtf"));
+        print();
+        const RtfReading reading = readRtfWith(reader, m_dir->file("Отчёт.rtf"));
+        if (reading.failure.contains(QLatin1String("not installed")))
+            QSKIP(qPrintable(reading.failure));
+        QVERIFY2(reading.failure.isEmpty(), qPrintable(reading.failure));
+        if (reader == RtfReader::LibreOffice) {
+            QCOMPARE(reading.paragraphs, smallReportLines());
+            return;
+        }
+        QStringList expected;
+        for (const QString &line : smallReportLines())
+            expected << line.simplified();
+        QStringList read;
+        for (const QString &line : reading.paragraphs)
+            read << line.simplified();
+        QCOMPARE(read, expected);
     }
 };
 

@@ -22,8 +22,11 @@ private slots:
             };
         app::createStartupWindows(table);
         // the windows built so far, in the program's order
-        QCOMPARE(created,
-                 (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formVvodNarGeomProekt", "formAbout"}));
+        QCOMPARE(created, (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub",
+                                       "formVvodProchStand", "formDoTabCiL", "formViborWnuGeom",
+                                       "formVvodWnuGeomObchii", "formVvodKonGeomProverka", "formVvodWnuGeomStandart",
+                                       "formVvodNarGeomProekt", "FormVvodEvolvProchObchii", "formTabKon1",
+                                       "formDoTabKon2", "formAbout", "formTabCiL1"}));
         // every dialog hidden until asked for
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));

@@ -35,6 +35,7 @@ struct ReportCase
     QString windowClass;
     QString reportFile;
     QString helpPage;
+    QString inputHelpPage = {}; // the input dialog's page where it is not the result window's
 };
 
 // Each fixture in fixtures/ is named as its report file. It was typed by hand from the table of the
@@ -49,6 +50,34 @@ const QList<ReportCase> &reportCases()
          "TformVivodNarGeomProverka",
          "NarGeomPoverka.txt",
          "Nar_Geom_Proverka.htm"},
+        // WnuGeomPoverkaStd.txt, WnuGeomPoverkaObch.txt and KonGeomPoverka.txt were typed the same way,
+        // line by line from their tables; the runs of dashes counted out with printf '%*s' | tr ' ' '-'.
+        {"internal gear standard",
+         "Geom_Wnu",
+         {"btnWnuGeomStand", "Vvod"},
+         "TformVivodWnuGeomStandart",
+         "WnuGeomPoverkaStd.txt",
+         "Wnu_Geom_Stand.htm"},
+        {"internal gear general",
+         "Geom_Wnu",
+         {"btnWnuGeomObchii", "Vvod"},
+         "TformVivodWnuGeomObchii",
+         "WnuGeomPoverkaObch.txt",
+         "Wnu_Geom_Common.htm"},
+        {"bevel gear", "Geom_Kon", {"Vvod"}, "TformVivodKonGeomProverka", "KonGeomPoverka.txt", "Kon_Geom.htm"},
+        {"strength standard",
+         "Proch_evolventa",
+         {"ButtonProchStandart", "Vvod"},
+         "TformVivodProchStand",
+         "ProchStd.txt",
+         "Proch_Stand.htm"},
+        {"strength refined",
+         "Proch_evolventa",
+         {"ButtonProchObchii", "Vvod"},
+         "TformVivodProchStand",
+         "ProchStd.txt",
+         "Proch_Stand.htm",
+         "Proch_Common.htm"},
     };
     return cases;
 }
@@ -242,8 +271,11 @@ private slots:
     {
         const ReportCase &c = current();
         FakeViewer viewer;
-        const QString location =
-            QStringLiteral("mk:@MSITStore:") + m_dir->path() + QStringLiteral("Torkan.chm::/") + c.helpPage;
+        const auto locationOf = [this](const QString &page) {
+            return QStringLiteral("mk:@MSITStore:") + m_dir->path() + QStringLiteral("Torkan.chm::/") + page;
+        };
+        const QString location = locationOf(c.helpPage);
+        const QString inputLocation = locationOf(c.inputHelpPage.isEmpty() ? c.helpPage : c.inputHelpPage);
         // the input dialog's help: the dialog stays open
         QStringList toInput = c.clicks;
         toInput.removeLast();
@@ -254,7 +286,7 @@ private slots:
             input->close();
         });
         QVERIFY(stayedOpen);
-        QTRY_COMPARE(viewer.arguments(), QStringList{location});
+        QTRY_COMPARE(viewer.arguments(), QStringList{inputLocation});
         QVERIFY(QFile::remove(viewer.folder() + QStringLiteral("/hh.exe.args")));
 
         app::ReportWindow *w = calculate();

@@ -2,6 +2,13 @@
 
 #include "platform/Cp1251.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <cctype>
 
 namespace testsupport {
@@ -13,13 +20,23 @@ QStringList rtfParagraphs(const QByteArray &rtf)
     int depth = 0;
     int skipDepth = -1; // inside the font table
     bool body = false;
+    int unicodeSkip = 1; // \ucN: what follows each \uN for readers without Unicode
+    int fallbackLeft = 0;
+    const auto text = [&](QChar c) {
+        if (fallbackLeft > 0)
+            --fallbackLeft;
+        else if (skipDepth < 0 && body)
+            current += c;
+    };
     for (qsizetype i = 0; i < rtf.size(); ++i) {
         const char c = rtf.at(i);
-        if (c == '{') {
-            ++depth;
-            continue;
-        }
-        if (c == '}') {
+        if (c == '{' || c == '}') {
+            // a group ends the fallback, whatever is left of it
+            fallbackLeft = 0;
+            if (c == '{') {
+                ++depth;
+                continue;
+            }
             if (depth == skipDepth)
                 skipDepth = -1;
             --depth;
@@ -27,56 +44,175 @@ QStringList rtfParagraphs(const QByteArray &rtf)
         }
         if (c == '\r' || c == '\n')
             continue;
-        const bool skipping = skipDepth >= 0;
-        if (c == '\\') {
-            const char next = i + 1 < rtf.size() ? rtf.at(i + 1) : '\0';
-            if (next == '\\' || next == '{' || next == '}') {
-                if (!skipping && body)
-                    current += QLatin1Char(next);
-                ++i;
-                continue;
-            }
-            if (next == '\'') {
-                const int byte = rtf.mid(i + 2, 2).toInt(nullptr, 16);
-                if (!skipping && body)
-                    current += platform::cp1251::toUnicode(static_cast<unsigned char>(byte));
-                i += 3;
-                continue;
-            }
-            qsizetype j = i + 1;
-            while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf.at(j))))
-                ++j;
-            const QByteArray word = rtf.mid(i + 1, j - i - 1);
-            qsizetype k = j;
-            if (k < rtf.size() && (rtf.at(k) == '-' || std::isdigit(static_cast<unsigned char>(rtf.at(k))))) {
-                ++k;
-                while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf.at(k))))
-                    ++k;
-            }
-            const QByteArray param = rtf.mid(j, k - j);
-            if (k < rtf.size() && rtf.at(k) == ' ')
-                ++k;
-            if (word == "fonttbl")
-                skipDepth = depth;
-            else if (word == "pard")
-                body = true;
-            else if (!skipping && body && word == "par") {
-                result.append(current);
-                current.clear();
-            } else if (!skipping && body && word == "tab")
-                current += QLatin1Char('\t');
-            else if (!skipping && body && word == "u") {
-                current += QChar(static_cast<char16_t>(param.toShort()));
-                if (k < rtf.size() && rtf.at(k) == '?')
-                    ++k;
-            }
-            i = k - 1;
+        if (c != '\\') {
+            text(QLatin1Char(c));
             continue;
         }
-        if (!skipping && body)
-            current += QLatin1Char(c);
+        const char next = i + 1 < rtf.size() ? rtf.at(i + 1) : '\0';
+        if (next == '\\' || next == '{' || next == '}') {
+            text(QLatin1Char(next));
+            ++i;
+            continue;
+        }
+        if (next == '\'') {
+            const int byte = rtf.mid(i + 2, 2).toInt(nullptr, 16);
+            text(platform::cp1251::toUnicode(static_cast<unsigned char>(byte)));
+            i += 3;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf.at(j))))
+            ++j;
+        const QByteArray word = rtf.mid(i + 1, j - i - 1);
+        qsizetype k = j;
+        if (k < rtf.size() && (rtf.at(k) == '-' || std::isdigit(static_cast<unsigned char>(rtf.at(k))))) {
+            ++k;
+            while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf.at(k))))
+                ++k;
+        }
+        const QByteArray param = rtf.mid(j, k - j);
+        if (k < rtf.size() && rtf.at(k) == ' ')
+            ++k;
+        i = k - 1;
+        // a control word inside the fallback is part of it
+        if (fallbackLeft > 0) {
+            --fallbackLeft;
+            continue;
+        }
+        const bool inText = skipDepth < 0 && body;
+        if (word == "fonttbl")
+            skipDepth = depth;
+        else if (word == "pard")
+            body = true;
+        else if (word == "uc")
+            unicodeSkip = param.toInt();
+        else if (inText && word == "par") {
+            result.append(current);
+            current.clear();
+        } else if (inText && word == "tab")
+            current += QLatin1Char('\t');
+        else if (word == "u") {
+            if (inText)
+                current += QChar(static_cast<char16_t>(param.toShort()));
+            fallbackLeft = unicodeSkip;
+        }
     }
     return result;
+}
+
+namespace {
+
+struct Run
+{
+    QByteArray output;
+    QString failure;
+};
+
+Run run(const QString &program, const QStringList &arguments, int timeoutMs = 60000)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return {{}, program + QStringLiteral(" is not installed")};
+    QProcess p;
+    p.start(path, arguments);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {{}, program + QStringLiteral(" did not finish")};
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {{}, program + QStringLiteral(" failed: ") + QString::fromUtf8(p.readAllStandardError())};
+    return {p.readAllStandardOutput(), {}};
+}
+
+// One profile for every conversion of the test run: LibreOffice's first start in a new one is slow.
+QStringList libreOfficeArguments()
+{
+    static QTemporaryDir profile;
+    return {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+            QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString()};
+}
+
+// The converted file, written beside the document under the document's base name.
+QString convertWithLibreOffice(const QString &rtfPath, const QString &to, const QString &suffix, QString *failure)
+{
+    const QFileInfo source(rtfPath);
+    const Run r = run(QStringLiteral("soffice"), libreOfficeArguments() + QStringList{QStringLiteral("--convert-to"), to,
+                                                                                       QStringLiteral("--outdir"),
+                                                                                       source.absolutePath(), rtfPath});
+    const QString converted = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + suffix;
+    if (!r.failure.isEmpty())
+        *failure = r.failure;
+    else if (!QFileInfo::exists(converted))
+        *failure = QStringLiteral("LibreOffice wrote no ") + converted;
+    return failure->isEmpty() ? converted : QString();
+}
+
+} // namespace
+
+RtfReading readRtfWith(RtfReader reader, const QString &rtfPath)
+{
+    RtfReading reading;
+    if (reader == RtfReader::Pandoc) {
+        const Run r = run(QStringLiteral("pandoc"), {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
+                                                     QStringLiteral("plain"), QStringLiteral("--wrap=none"), rtfPath});
+        reading.failure = r.failure;
+        // one paragraph a line, an empty line between them
+        for (const QString &line : QString::fromUtf8(r.output).split(QLatin1Char('\n')))
+            if (!line.isEmpty())
+                reading.paragraphs << line;
+        return reading;
+    }
+    const QString text =
+        convertWithLibreOffice(rtfPath, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral(".txt"), &reading.failure);
+    if (text.isEmpty())
+        return reading;
+    QFile file(text);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reading.failure = QStringLiteral("cannot read ") + text;
+        return reading;
+    }
+    QString all = QString::fromUtf8(file.readAll());
+    if (all.startsWith(QChar(0xFEFF)))
+        all.remove(0, 1);
+    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (all.endsWith(QLatin1Char('\n')))
+        all.chop(1);
+    reading.paragraphs = all.split(QLatin1Char('\n'));
+    return reading;
+}
+
+QString convertToPdfWithLibreOffice(const QString &rtfPath, QString *failure)
+{
+    return convertWithLibreOffice(rtfPath, QStringLiteral("pdf"), QStringLiteral(".pdf"), failure);
+}
+
+PdfPage firstPageOf(const QString &pdfPath)
+{
+    PdfPage page;
+    const Run r = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                    QStringLiteral("-l"), QStringLiteral("1"), pdfPath,
+                                                    QStringLiteral("-")});
+    if (!r.failure.isEmpty()) {
+        page.failure = r.failure;
+        return page;
+    }
+    const QString html = QString::fromUtf8(r.output);
+    static const QRegularExpression size(QLatin1String(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+    static const QRegularExpression word(
+        QLatin1String(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re"));
+    const QRegularExpressionMatch m = size.match(html);
+    if (!m.hasMatch()) {
+        page.failure = QStringLiteral("no page in ") + pdfPath;
+        return page;
+    }
+    page.size = {m.captured(1).toDouble(), m.captured(2).toDouble()};
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch w = it.next();
+        page.text |= QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                            QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+    }
+    return page;
 }
 
 } // namespace testsupport

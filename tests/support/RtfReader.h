@@ -1,12 +1,43 @@
-// Reads back the paragraphs of the RTF documents the program writes: the subset of RTF they use
-// (font table, \pard, \par, \tab, \'xx, \uN and escaped braces and backslashes).
+// Reads back the RTF documents the program writes: our own reader of the subset of RTF they use
+// (font table, \pard, \par, \tab, \'xx, \uN with its fallback under \ucN, escaped braces and
+// backslashes), and the readers of the outside world (pandoc, LibreOffice) where installed.
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
+#include <optional>
 
 namespace testsupport {
 
 QStringList rtfParagraphs(const QByteArray &rtf);
+
+enum class RtfReader {
+    Pandoc,      // keeps the words, not the runs of blanks and not the empty paragraphs
+    LibreOffice, // keeps every paragraph as written
+};
+
+struct RtfReading
+{
+    QStringList paragraphs;
+    QString failure; // why there are none: the reader is not installed, or what it said
+};
+
+// The document's paragraphs as that reader converts them to plain text.
+RtfReading readRtfWith(RtfReader reader, const QString &rtfPath);
+
+// The first page of a PDF file as poppler reads it: its size and the box round every word on it, in
+// points.
+struct PdfPage
+{
+    QSizeF size;
+    QRectF text;
+    QString failure; // why there is no page: poppler-utils missing, or what it said
+};
+PdfPage firstPageOf(const QString &pdfPath);
+
+// The PDF file LibreOffice makes of the document (beside it), or the reason it made none.
+QString convertToPdfWithLibreOffice(const QString &rtfPath, QString *failure);
 
 } // namespace testsupport

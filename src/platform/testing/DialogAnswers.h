@@ -15,7 +15,8 @@ class SaveDialog;
 
 namespace platform::testing {
 
-// Returns whether the dialog was confirmed; may set dialog.printToFile and set up the printer.
+// Stands in for the whole print dialog, our own window and its page set-up: returns whether it was
+// confirmed; may set dialog.printToFile and set up the printer, which is the program's current one.
 using PrintDialogAnswer = std::function<bool(PrintDialog &dialog, QPrinter &printer)>;
 // Returns the chosen file name, or nothing for cancel.
 using SaveDialogAnswer = std::function<std::optional<QString>(const SaveDialog &dialog)>;

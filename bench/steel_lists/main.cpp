@@ -1,0 +1,136 @@
+// The steel grade list operations on a list of 100,000 names: filling the standard dialog's pinion box
+// from its file, adding a name and deleting one (each rewrites the file and fills the box again),
+// each against reading that file and sorting its lines in memory, measured in the same run,
+// interleaved in rounds. Prints the ratio of the medians for each.
+//
+// Usage: bench_steel_lists [--names N] [--rounds K]
+// Without a display the offscreen platform is used. The list file lies in a temporary folder, which
+// is also the program directory of the run.
+#include "Stats.h"
+#include "platform/Application.h"
+#include "platform/TextFile.h"
+#include "platform/testing/ProgramDirOverride.h"
+#include "strength/SteelGradeBox.h"
+#include "strength/SteelGradeList.h"
+#include "strength/VvodEvolvProchStandForm.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString kFile = QStringLiteral("cbSteelNameShestStand.txt");
+
+int argument(int argc, char **argv, const char *name, int fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return std::atoi(argv[i + 1]);
+    return fallback;
+}
+
+// Names as users write steel grades, in no order: digits, Cyrillic and Latin letters, blanks.
+QStringList makeNames(int count)
+{
+    static const QStringList stems{QStringLiteral("Сталь"), QStringLiteral("40Х"),   QStringLiteral("12ХН3А"),
+                                   QStringLiteral("Ст3сп"), QStringLiteral("AISI"),  QStringLiteral("34 ХН1М"),
+                                   QStringLiteral("ШХ15"),  QStringLiteral("20ХГНМ")};
+    QRandomGenerator random(20240601);
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names << stems.at(int(random.bounded(quint32(stems.size())))) + QLatin1Char(' ') +
+                     QString::number(random.bounded(1000000u));
+    return names;
+}
+
+double timeMs(const std::function<void()> &step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void report(const char *what, const std::vector<double> &times, const std::vector<double> &baseline)
+{
+    const double m = bench::median(times);
+    const double b = bench::median(baseline);
+    std::printf("%-6s ratio %.2f (%.1f ms / read and sort %.1f ms, median of %zu; range %.1f-%.1f ms)\n", what,
+                b > 0 ? m / b : 0.0, m, b, times.size(), *std::min_element(times.begin(), times.end()),
+                *std::max_element(times.begin(), times.end()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int count = argument(argc, argv, "--names", 100000);
+    const int rounds = argument(argc, argv, "--rounds", 15);
+    platform::Application app(argc, argv);
+    std::printf("platform %s, %d names, %d rounds\n", qPrintable(QGuiApplication::platformName()), count, rounds);
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    platform::testing::setProgramDir(dir.path());
+    const QString path = dir.filePath(kFile);
+    platform::replaceFile(path, strength::listFileContent(makeNames(count)));
+
+    QMainWindow main;
+    auto *frame = new QMdiArea;
+    main.setCentralWidget(frame);
+    auto *dialog = new TformVvodProchStand(frame); // reads the list as start-up does
+    auto *box = dialog->findChild<strength::SteelGradeBox *>(QStringLiteral("CBStalShest"));
+    if (!box || box->count() != count) {
+        std::fprintf(stderr, "the box was not filled from %s\n", qPrintable(path));
+        return 1;
+    }
+    dialog->show();
+    QCoreApplication::processEvents();
+
+    std::vector<double> baseline, fill, add, del;
+    const auto readAndSort = [&path] {
+        QStringList lines = platform::readLines(path);
+        std::sort(lines.begin(), lines.end());
+    };
+    for (int round = -2; round < rounds; ++round) { // two rounds to warm up, not counted
+        const QString name = QStringLiteral("Новая сталь %1").arg(round + 3);
+        const double b = timeMs(readAndSort);
+        const double f = timeMs([&] { dialog->FillCombo(box, kFile); });
+        box->setEditText(name);
+        const double a = timeMs([&] { dialog->AddItem2CB(box, kFile); });
+        box->setCurrentIndex(box->findText(name));
+        const double d = timeMs([&] { dialog->DelItemCB(box, kFile); });
+        QCoreApplication::processEvents();
+        if (round < 0)
+            continue;
+        baseline.push_back(b);
+        fill.push_back(f);
+        add.push_back(a);
+        del.push_back(d);
+    }
+    if (box->count() != count || platform::readLines(path).size() != count) {
+        std::fprintf(stderr, "adding and deleting did not leave the list as it was\n");
+        return 1;
+    }
+    report("fill", fill, baseline);
+    report("add", add, baseline);
+    report("delete", del, baseline);
+    delete dialog;
+    return 0;
+}

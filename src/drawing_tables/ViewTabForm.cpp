@@ -1,0 +1,62 @@
+#include "ViewTabForm.h"
+
+#include "BuiltInTables.h"
+#include "TablePrinter.h"
+#include "platform/Application.h"
+#include "platform/Error.h"
+#include "platform/ProgramDir.h"
+#include "platform/TextFile.h"
+#include "ui_ViewTabForm.h"
+
+namespace {
+
+// The window's size is given with its frame; the form is what the frame leaves of it.
+constexpr QSize kOuterSize(780, 494);
+
+void loadTable(drawing_tables::TableMemo *memo, const QString &fileName)
+{
+    memo->clear();
+    memo->setLines(platform::readLines(platform::programDir() + fileName));
+}
+
+} // namespace
+
+TformChertTabScr::TformChertTabScr(QMdiArea *frame)
+    : app::ResultWindow(frame, app::Placement::MainWindowCenter), ui(std::make_unique<Ui::TformChertTabScr>())
+{
+    ui->setupUi(content());
+    ui->Memo1->setLines(drawing_tables::builtInPinionTable());
+    ui->Memo2->setLines(drawing_tables::builtInWheelTable());
+    platform::connectHandler(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(); });
+
+    content()->setFixedSize(content()->size());
+    adjustSize();
+    content()->setFixedSize(kOuterSize - (size() - content()->size()));
+    open();
+}
+
+TformChertTabScr::~TformChertTabScr() = default;
+
+void TformChertTabScr::BitBtn1Click()
+{
+    PrintStrings(ui->Memo1->lines());
+    PrintStrings(ui->Memo2->lines());
+}
+
+void TformChertTabScr::PrintStrings(const QStringList &lines)
+{
+    try {
+        drawing_tables::printPlainText(lines);
+    } catch (const platform::Error &) {
+        drawing_tables::showTextPrintError();
+    }
+}
+
+TformChertTabScr *PutTablesToScreen(QMdiArea *frame, const QString &pinionFile, const QString &wheelFile)
+{
+    auto *window = new TformChertTabScr(frame);
+    loadTable(window->ui->Memo1, pinionFile);
+    loadTable(window->ui->Memo2, wheelFile);
+    window->activate();
+    return window;
+}

@@ -1,0 +1,203 @@
+#include "SteelGradeList.h"
+
+#include "platform/Cp1251.h"
+#include "platform/Error.h"
+#include "platform/ProgramDir.h"
+#include "platform/SystemError.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace strength {
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Only a file that is not there counts as missing; any other reason why it cannot be looked at is
+// left for reading to report.
+bool isMissing(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
+}
+
+// The first character of the name that code page 1251 cannot hold, as "«ā» (U+0101)"; empty when
+// there is none. A character beyond the basic plane is named whole, not by its first half.
+QString firstUnencodable(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString character = name.mid(i, length);
+        try {
+            platform::cp1251::encode(character);
+        } catch (const platform::Error &) {
+            const char32_t code =
+                length == 2 ? QChar::surrogateToUcs4(name.at(i), name.at(i + 1)) : name.at(i).unicode();
+            return QStringLiteral("«%1» (U+%2)")
+                .arg(character, QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        }
+        i += length;
+    }
+    return {};
+}
+
+// A character without its case. The letters of code page 1251's own alphabets, which make up nearly
+// every name, are folded here; the table of Unicode is asked only for the rest.
+QChar folded1251(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? QChar(char16_t(u + 0x20)) : c;
+    if (u >= 0x0410 && u <= 0x042F) // А to Я
+        return QChar(char16_t(u + 0x20));
+    if (u >= 0x0430 && u <= 0x044F) // а to я
+        return c;
+    return QChar(char16_t(QChar::toCaseFolded(char32_t(u))));
+}
+
+} // namespace
+
+QString listFilePath(ListFolder folder, const QString &fileName)
+{
+    if (folder == ListFolder::ProgramDir)
+        return platform::programDir() + fileName;
+    // The same file as the bare name; the folder is put before it so that a message says where the
+    // file was looked for. A working directory that no longer exists leaves the bare name.
+    const QString current = QDir::currentPath();
+    return current.isEmpty() ? fileName : QDir(current).filePath(fileName);
+}
+
+QString trimmedName(const QString &typed)
+{
+    qsizetype begin = 0;
+    qsizetype end = typed.size();
+    while (begin < end && typed.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && typed.at(end - 1).unicode() <= 32)
+        --end;
+    return typed.mid(begin, end - begin);
+}
+
+void sortForBox(QStringList &names)
+{
+    // Every folded name in one buffer, each entry a view of it with its place in the list: one
+    // allocation however long the list, and entries that the sort moves as plain values. Folding
+    // goes code unit by code unit, so a name keeps its length.
+    qsizetype total = 0;
+    for (const QString &name : names)
+        total += name.size();
+    QString folded(total, Qt::Uninitialized);
+    QChar *out = folded.data();
+    struct Entry
+    {
+        QStringView key;
+        qsizetype index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QChar *start = out;
+        for (const QChar c : names.at(i))
+            *out++ = folded1251(c);
+        entries.push_back({QStringView(start, names.at(i).size()), i});
+    }
+    std::sort(entries.begin(), entries.end(), [&names](const Entry &a, const Entry &b) {
+        const int byLetters = a.key.compare(b.key, Qt::CaseSensitive);
+        return byLetters != 0 ? byLetters < 0 : names.at(a.index) < names.at(b.index);
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Entry &entry : entries)
+        sorted.append(std::move(names[entry.index]));
+    names = std::move(sorted);
+}
+
+QByteArray listFileContent(const QStringList &names)
+{
+    qsizetype size = 0;
+    for (const QString &name : names)
+        size += name.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString &name : names) {
+        text += name;
+        text += QLatin1String("\r\n");
+    }
+    return platform::cp1251::encode(text);
+}
+
+void createEmptyList(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == EEXIST) // it came into being meanwhile: it is not ours to empty
+            return;
+        throw platform::Error(
+            QStringLiteral("Не удалось создать файл «%1»: %2").arg(shown(path), platform::systemReason(errno)));
+    }
+    // Nothing was written, so there is nothing a failed close could have lost.
+    ::close(fd);
+}
+
+QStringList readList(const QString &path)
+{
+    return platform::readLines(path);
+}
+
+std::optional<QStringList> loadList(const QString &path)
+{
+    if (isMissing(path)) {
+        createEmptyList(path);
+        return std::nullopt;
+    }
+    QStringList names = readList(path);
+    sortForBox(names);
+    return names;
+}
+
+bool appendToList(const QString &path, const QString &typed)
+{
+    const QString name = trimmedName(typed);
+    if (const QString character = firstUnencodable(name); !character.isEmpty())
+        throw platform::Error(
+            QStringLiteral("Марка стали «%1» не добавлена в список «%2»: символ %3 нельзя записать в кодировке "
+                           "Windows-1251")
+                .arg(name, shown(path), character));
+    if (isMissing(path)) {
+        createEmptyList(path);
+        return false;
+    }
+    QStringList names = readList(path);
+    if (!name.isEmpty())
+        names.append(name);
+    platform::replaceFile(path, listFileContent(names));
+    return true;
+}
+
+void removeFromList(const QString &path, const std::optional<QString> &selected)
+{
+    QStringList names = readList(path);
+    if (selected) {
+        const qsizetype first = names.indexOf(*selected);
+        if (first >= 0)
+            names.removeAt(first);
+    }
+    platform::replaceFile(path, listFileContent(names));
+}
+
+} // namespace strength

@@ -1,0 +1,17 @@
+#include "VvodEvolvProchObchiiForm.h"
+
+#include "ui_VvodEvolvProchObchiiForm.h"
+
+TFormVvodEvolvProchObchii *FormVvodEvolvProchObchii = nullptr;
+
+TFormVvodEvolvProchObchii::TFormVvodEvolvProchObchii(QMdiArea *frame)
+    : strength::StrengthInputDialog(frame, app::HelpTopic::ProchCommon,
+                                    {strength::ListFolder::WorkingDir, QStringLiteral("cbSteelNameShestObch.txt"),
+                                     QStringLiteral("cbSteelNameKolesaObch.txt")}),
+      ui(std::make_unique<Ui::TFormVvodEvolvProchObchii>())
+{
+    ui->setupUi(this);
+    setStrengthWidgets(strength::controlsOf(*ui));
+}
+
+TFormVvodEvolvProchObchii::~TFormVvodEvolvProchObchii() = default;

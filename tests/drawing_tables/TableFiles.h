@@ -1,0 +1,27 @@
+// What the drawing tables' window suites share: a table file as the program reads it, and a memo of
+// the window by its name.
+#pragma once
+
+#include "drawing_tables/TableMemo.h"
+#include "platform/Cp1251.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace tabletest {
+
+// The lines in code page 1251, CR LF after every line.
+inline QByteArray cp1251File(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return platform::cp1251::encode(text);
+}
+
+inline drawing_tables::TableMemo *memo(QWidget *window, const char *name)
+{
+    return window->findChild<drawing_tables::TableMemo *>(QString::fromLatin1(name));
+}
+
+} // namespace tabletest

@@ -1,0 +1,330 @@
+// The help file as the viewer reads it, without a window: which file and page a location names, the
+// contents tree, the nine topics' pages read back exactly as written, pictures and style sheets, the
+// start page when the file names none, where links lead, and why a file cannot be opened.
+#include "Books.h"
+#include "Child.h"
+#include "Outline.h"
+#include "helpviewer/HelpBook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using helpviewer::HelpBook;
+
+Q_DECLARE_METATYPE(HelpBook::Link::Kind)
+
+namespace {
+
+QString sourceText(const QString &path)
+{
+    return QString::fromUtf8(books::bytesOf(path));
+}
+
+} // namespace
+
+class TestHelpBook : public QObject
+{
+    Q_OBJECT
+
+    // A program folder with blanks and Cyrillic letters, holding a copy of the real help file, and
+    // inside it a folder whose name ends in the page mark's "::".
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    QString m_oddFolder;
+    QString m_startDir;
+
+    QString expand(QString text) const
+    {
+        text.replace(QStringLiteral("%odd"), m_oddFolder);
+        text.replace(QStringLiteral("%dir"), m_folder);
+        text.replace(QStringLiteral("%book"), books::book());
+        return text;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        REQUIRE_BUILT(books::torkan());
+        REQUIRE_BUILT(books::book());
+        REQUIRE_BUILT(books::bare());
+        m_startDir = QDir::currentPath();
+        m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Мои расчёты XXXXXX"));
+        QVERIFY(m_dir->isValid());
+        m_folder = m_dir->path();
+        m_oddFolder = m_folder + QStringLiteral("/Расчёты::");
+        QVERIFY(QDir().mkpath(m_oddFolder));
+        QVERIFY(QFile::copy(books::torkan(), m_folder + QStringLiteral("/Torkan.chm")));
+        QVERIFY(QFile::copy(books::torkan(), m_oddFolder + QStringLiteral("/Torkan.chm")));
+    }
+    void cleanup() { QDir::setCurrent(m_startDir); }
+
+    void location_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("workingDir");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("one topic") << "mk:@MSITStore:%dir/Torkan.chm::/Kon_Geom.htm"
+                                   << "/" << "%dir/Torkan.chm"
+                                   << "chm:/Kon_Geom.htm";
+        QTest::newRow("bare file name, from the working directory") << "Torkan.chm"
+                                                                    << "%dir" << "%dir/Torkan.chm"
+                                                                    << "chm:/index.htm";
+        QTest::newRow("relative file of a topic, from the working directory")
+            << "mk:@MSITStore:Torkan.chm::/Tab_Kon.htm"
+            << "%dir" << "%dir/Torkan.chm"
+            << "chm:/Tab_Kon.htm";
+        QTest::newRow("a page with its anchor") << "mk:@MSITStore:%dir/Torkan.chm::/Proch_Common.htm#steel"
+                                                << "/" << "%dir/Torkan.chm"
+                                                << "chm:/Proch_Common.htm#steel";
+        QTest::newRow("a folder ending in the page mark") << "mk:@MSITStore:%odd/Torkan.chm::/Wnu_Geom_Stand.htm"
+                                                          << "/" << "%odd/Torkan.chm"
+                                                          << "chm:/Wnu_Geom_Stand.htm";
+        QTest::newRow("the ms-its form") << "ms-its:%dir/Torkan.chm::/Tab_Cilindr.htm"
+                                         << "/" << "%dir/Torkan.chm"
+                                         << "chm:/Tab_Cilindr.htm";
+        QTest::newRow("a location without a page") << "mk:@MSITStore:%dir/Torkan.chm"
+                                                   << "/" << "%dir/Torkan.chm"
+                                                   << "chm:/index.htm";
+        QTest::newRow("a page in a folder with Windows separators") << "mk:@MSITStore:%book::/sub\\page.htm"
+                                                                    << "/" << "%book"
+                                                                    << "chm:/sub/page.htm";
+        QTest::newRow("a page with dot segments") << "mk:@MSITStore:%book::/sub/../sub/./page.htm"
+                                                  << "/" << "%book"
+                                                  << "chm:/sub/page.htm";
+    }
+    void location()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, workingDir);
+        QFETCH(QString, file);
+        QFETCH(QString, start);
+        QVERIFY(QDir::setCurrent(expand(workingDir)));
+        const HelpBook book(expand(location));
+        QCOMPARE(book.filePath(), expand(file));
+        QCOMPARE(book.startUrl().toString(), start);
+        QVERIFY(book.contains(book.startUrl()));
+    }
+
+    void theProgramsFile()
+    {
+        const HelpBook book(books::torkan());
+        QCOMPARE(book.title(), "Торкан");
+        QCOMPARE(book.homeUrl().toString(), "chm:/index.htm");
+        QCOMPARE(outline(book.contents()),
+                 "Торкан=index.htm; Геометрия{Проверочный расчет передачи внешнего зацепления=Nar_Geom_Proverka.htm; "
+                 "Проектный расчет передачи внешнего зацепления=Nar_Geom_Proekt.htm; Внутреннее зацепление: стандартный "
+                 "расчет (с долбяком)=Wnu_Geom_Stand.htm; Внутреннее зацепление: общий расчет=Wnu_Geom_Common.htm; "
+                 "Коническая передача=Kon_Geom.htm}; Прочность{Стандартный расчет на прочность=Proch_Stand.htm; "
+                 "Уточненный расчет на прочность, списки марок стали=Proch_Common.htm}; Таблицы для "
+                 "чертежа{Цилиндрическая передача=Tab_Cilindr.htm; Коническая передача=Tab_Kon.htm}");
+    }
+
+    void topicPageReadsAsWritten_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char *page : {"Nar_Geom_Proverka.htm", "Nar_Geom_Proekt.htm", "Wnu_Geom_Stand.htm",
+                                 "Wnu_Geom_Common.htm", "Kon_Geom.htm", "Proch_Stand.htm", "Proch_Common.htm",
+                                 "Tab_Cilindr.htm", "Tab_Kon.htm", "index.htm"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+    void topicPageReadsAsWritten()
+    {
+        QFETCH(QString, page);
+        const HelpBook book(QStringLiteral("mk:@MSITStore:") + books::torkan() + QStringLiteral("::/") + page);
+        QVERIFY(book.contains(book.startUrl()));
+        // Stored in code page 1251, read back through the file's language: the source's own text.
+        QCOMPARE(book.page(book.startUrl()), sourceText(books::torkanSources() + QLatin1Char('/') + page));
+    }
+
+    void pageNamedInAnotherCase()
+    {
+        const HelpBook book(QStringLiteral("mk:@MSITStore:") + books::torkan() + QStringLiteral("::/kon_geom.HTM"));
+        QCOMPARE(book.page(book.startUrl()), sourceText(books::torkanSources() + QStringLiteral("/Kon_Geom.htm")));
+    }
+
+    void missingPageSaysSoAndLeadsHome_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a page the file lacks") << "chm:/Nar_Geom.htm"
+                                               << "«Nar_Geom.htm»";
+        QTest::newRow("a page in a folder the file lacks") << "chm:/sub/none.htm"
+                                                           << "«sub/none.htm»";
+        QTest::newRow("the file's root") << "chm:/"
+                                         << "«»";
+        QTest::newRow("a name to escape") << "chm:/a%3Cb%3E.htm"
+                                          << "«a&lt;b&gt;.htm»";
+    }
+    void missingPageSaysSoAndLeadsHome()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, named);
+        const HelpBook book(books::torkan());
+        const QUrl url(address);
+        QVERIFY(!book.contains(url));
+        const QString page = book.page(url);
+        QVERIFY2(page.contains("<title>Страница не найдена</title>"), qPrintable(page));
+        QVERIFY2(page.contains("В файле справки «" + books::torkan() + "» нет страницы " + named), qPrintable(page));
+        QVERIFY2(page.contains("<a href=\"chm:/index.htm\">Начальная страница</a>"), qPrintable(page));
+    }
+
+    void damagedPageSaysSo()
+    {
+        const QString file = m_folder + "/Повреждённый.chm";
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray whole = books::bytesOf(books::torkan());
+        f.write(whole.left(whole.size() / 4));
+        f.close();
+        const HelpBook book(file);
+        QVERIFY(book.contains(QUrl("chm:/Kon_Geom.htm")));
+        const QString page = book.page(QUrl("chm:/Kon_Geom.htm"));
+        QVERIFY2(page.contains("<title>Страница не читается</title>"), qPrintable(page));
+        QVERIFY2(page.contains("Страницу «Kon_Geom.htm» в файле справки «" + file +
+                               "» не удалось прочитать: файл повреждён."),
+                 qPrintable(page));
+    }
+
+    void picturesAndStyleSheetsAsStored()
+    {
+        const HelpBook book(books::book());
+        QCOMPARE(book.data(QUrl("chm:/pictures/red.png")), books::bytesOf(books::bookSources() + "/pictures/red.png"));
+        QCOMPARE(book.data(QUrl("chm:/sub/../pictures/red.png")),
+                 books::bytesOf(books::bookSources() + "/pictures/red.png"));
+        QCOMPARE(book.text(QUrl("chm:/book.css")), "h1 { color: #1f3a68; }\n");
+        QVERIFY(book.data(QUrl("chm:/pictures/none.png")).isEmpty());
+        QVERIFY(book.text(QUrl("chm:/none.css")).isEmpty());
+        // a picture opened by itself is shown on a page of its own
+        QCOMPARE(book.page(QUrl("chm:/pictures/red.png")),
+                 "<html><body><img src=\"chm:/pictures/red.png\"></body></html>");
+        QCOMPARE(book.page(QUrl("chm:/book.css")), "<html><body><pre>h1 { color: #1f3a68; }\n</pre></body></html>");
+    }
+
+    void smallBook()
+    {
+        const HelpBook book(books::book());
+        QCOMPARE(book.title(), "Пробная справка");
+        QCOMPARE(book.homeUrl().toString(), "chm:/index.htm");
+        QCOMPARE(outline(book.contents()),
+                 "Начало=index.htm; Раздел{Страница в папке=sub\\page.htm; Вторая часть=index.htm#part2}");
+        QCOMPARE(book.urlOf(QStringLiteral("sub\\page.htm")).toString(), "chm:/sub/page.htm");
+        QCOMPARE(book.urlOf(QStringLiteral("index.htm#part2")).toString(), "chm:/index.htm#part2");
+        QCOMPARE(book.page(book.urlOf(QStringLiteral("sub\\page.htm"))),
+                 sourceText(books::bookSources() + "/sub/page.htm"));
+    }
+
+    void withoutStartPageTitleOrContentsRecord()
+    {
+        const HelpBook book(books::bare());
+        QCOMPARE(book.title(), "Bare");
+        QCOMPARE(outline(book.contents()),
+                 "Раздел{Страница, которой нет в файле=missing.htm; Единственная страница=bare/alone.htm}");
+        // the first page of the contents that the file holds
+        QCOMPARE(book.homeUrl().toString(), "chm:/bare/alone.htm");
+        QCOMPARE(book.startUrl(), book.homeUrl());
+    }
+
+    void links_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<HelpBook::Link::Kind>("kind");
+        QTest::addColumn<QString>("target");
+        const auto page = HelpBook::Link::Page;
+        QTest::newRow("a page of the file") << "chm:/sub/page.htm" << page << "chm:/sub/page.htm";
+        QTest::newRow("an anchor of a page") << "chm:/index.htm#part2" << page << "chm:/index.htm#part2";
+        QTest::newRow("the file's full address") << "mk:@MSITStore:Book.chm::/sub/page.htm" << page
+                                                 << "chm:/sub/page.htm";
+        QTest::newRow("the file's full address, another case")
+            << "MK:@MSITSTORE:book.CHM::/index.htm" << page << "chm:/index.htm";
+        QTest::newRow("the file in a Windows folder") << "mk:@MSITStore:C:\\Calc\\Book.chm::/index.htm#part2" << page
+                                                      << "chm:/index.htm#part2";
+        QTest::newRow("the file without a page") << "ms-its:Book.chm" << page << "chm:/index.htm";
+        QTest::newRow("another file beside this one")
+            << "mk:@MSITStore:Other.chm::/a.htm" << HelpBook::Link::OtherFile
+            << "mk:@MSITStore:" + QFileInfo(books::book()).path() + "/Other.chm::/a.htm";
+        QTest::newRow("another file in a Windows folder")
+            << "ms-its:D:\\Help\\Other.chm" << HelpBook::Link::OtherFile << QFileInfo(books::book()).path() + "/Other.chm";
+        QTest::newRow("another file where it is named")
+            << "mk:@MSITStore:%dir/Torkan.chm::/Tab_Kon.htm" << HelpBook::Link::OtherFile
+            << "mk:@MSITStore:%dir/Torkan.chm::/Tab_Kon.htm";
+        QTest::newRow("a web page") << "https://example.org/gears" << HelpBook::Link::External
+                                    << "https://example.org/gears";
+        QTest::newRow("an e-mail address") << "mailto:torkan@example.org" << HelpBook::Link::External
+                                           << "mailto:torkan@example.org";
+        QTest::newRow("a script") << "javascript:alert(1)" << HelpBook::Link::Ignored << "";
+        QTest::newRow("a file outside") << "file:///etc/passwd" << HelpBook::Link::Ignored << "";
+    }
+    void links()
+    {
+        QFETCH(QString, address);
+        QFETCH(HelpBook::Link::Kind, kind);
+        QFETCH(QString, target);
+        const HelpBook book(books::book());
+        const HelpBook::Link link = book.follow(QUrl(expand(address)));
+        QCOMPARE(link.kind, kind);
+        if (kind == HelpBook::Link::OtherFile)
+            QCOMPARE(link.location, expand(target));
+        else
+            QCOMPARE(link.url.toString(), target);
+    }
+
+    void fileCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no such file") << "missing"
+                                      << "Файл справки «%dir/Нет.chm» не найден";
+        QTest::newRow("a folder") << "folder"
+                                  << "Файл справки «%dir/Папка.chm» не найден";
+        QTest::newRow("a text file") << "text"
+                                     << "Файл «%dir/Текст.chm» не является файлом справки (CHM) или повреждён";
+        QTest::newRow("an empty file") << "empty"
+                                       << "Файл «%dir/Пустой.chm» не является файлом справки (CHM) или повреждён";
+        QTest::newRow("cut short in its header") << "cut 100"
+                                                 << "Файл «%dir/Обрывок.chm» не является файлом справки (CHM) или повреждён";
+        QTest::newRow("cut short before its directory")
+            << "cut 1000"
+            << "Файл «%dir/Обрывок.chm» не является файлом справки (CHM) или повреждён";
+        QTest::newRow("no right to read") << "unreadable"
+                                          << "Не удалось открыть файл справки «%dir/Закрытый.chm»: нет прав доступа";
+    }
+    void fileCannotBeOpened()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, error);
+        QString file;
+        if (what == "missing") {
+            file = m_folder + "/Нет.chm";
+        } else if (what == "folder") {
+            file = m_folder + "/Папка.chm";
+            QVERIFY(QDir().mkpath(file));
+        } else if (what.startsWith("cut ")) {
+            file = m_folder + "/Обрывок.chm";
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(books::bytesOf(books::torkan()).left(what.mid(4).toInt()));
+        } else {
+            const QMap<QString, QString> names{{"text", "Текст.chm"}, {"empty", "Пустой.chm"}, {"unreadable", "Закрытый.chm"}};
+            file = m_folder + "/" + names.value(what);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (what != "empty")
+                f.write(books::bytesOf(books::torkanSources() + "/index.htm"));
+            f.close();
+            if (what == "unreadable") {
+                if (::geteuid() == 0)
+                    QSKIP("root reads every file");
+                QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+            }
+        }
+        QCOMPARE(testsupport::errorOf([&] { HelpBook book(file); }), expand(error));
+        QCOMPARE(testsupport::errorOf([&] { HelpBook book("mk:@MSITStore:" + file + "::/index.htm"); }), expand(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHelpBook)
+#include "tst_helpbook.moc"

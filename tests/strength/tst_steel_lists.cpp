@@ -1,0 +1,364 @@
+// The steel grade list files without any window: the format as it is read and written, the three
+// operations on real files in a temporary folder, where the files are looked up, and the failures,
+// each of which must leave the user's file byte for byte as it was.
+#include "Child.h"
+#include "FileSizeLimit.h"
+#include "Files.h"
+#include "platform/Cp1251.h"
+#include "platform/Error.h"
+#include "platform/testing/ProgramDirOverride.h"
+#include "strength/SteelGradeList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testsupport::bytesOf;
+using testsupport::entriesOf;
+using testsupport::errorOf;
+using testsupport::writeBytes;
+
+namespace {
+
+// The bytes of a list file typed in UTF-8 here.
+QByteArray cp(const char *utf8)
+{
+    return platform::cp1251::encode(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
+class TestSteelLists : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_file;
+
+    void setFile(const QVariant &initial)
+    {
+        if (!initial.isNull())
+            QVERIFY(writeBytes(m_file, initial.toByteArray()));
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_file = m_dir->filePath(QStringLiteral("cbSteelNameShestStand.txt"));
+    }
+    void cleanup()
+    {
+        QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_dir.reset();
+    }
+
+    // Filling: what the box gets, in its order; the file itself is never changed by reading it.
+    void loadList_data()
+    {
+        QTest::addColumn<QVariant>("initial"); // null: no file
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("missing file is created empty") << QVariant() << true << QStringList();
+        QTest::newRow("empty file") << QVariant(QByteArray()) << false << QStringList();
+        QTest::newRow("lines in file order come sorted")
+            << QVariant(cp("45\r\n20Х\r\n40Х\r\n")) << false << QStringList{"20Х", "40Х", "45"};
+        QTest::newRow("LF-only file") << QVariant(cp("40Х\n12ХН3А\n")) << false << QStringList{"12ХН3А", "40Х"};
+        QTest::newRow("last line without its end") << QVariant(cp("Ст3\r\n40Х")) << false << QStringList{"40Х", "Ст3"};
+        QTest::newRow("empty line is an entry, shown first")
+            << QVariant(cp("40Х\r\n\r\n20Х\r\n")) << false << QStringList{"", "20Х", "40Х"};
+        QTest::newRow("equal lines stay two entries")
+            << QVariant(cp("40Х\r\n40Х\r\n")) << false << QStringList{"40Х", "40Х"};
+        QTest::newRow("nothing trimmed on reading")
+            << QVariant(cp(" 45 \r\n\t40Х\r\n")) << false << QStringList{"\t40Х", " 45 "};
+        QTest::newRow("case told apart only where the letters are equal")
+            << QVariant(cp("ст3\r\nСт5\r\nСт3\r\nст5\r\n")) << false << QStringList{"Ст3", "ст3", "Ст5", "ст5"};
+        QTest::newRow("Latin before Cyrillic, digits first")
+            << QVariant(cp("Х12\r\nX12\r\n12Х\r\n")) << false << QStringList{"12Х", "X12", "Х12"};
+        QTest::newRow("a lone CR stays inside its line") << QVariant(cp("a\rb\r\n")) << false << QStringList{"a\rb"};
+        QTest::newRow("every byte of the code page")
+            << QVariant(QByteArray("\x98\xff\xc0\r\n")) << false << QStringList{QString(QChar(0x98)) + "яА"};
+    }
+    void loadList()
+    {
+        QFETCH(QVariant, initial);
+        QFETCH(bool, created);
+        QFETCH(QStringList, names);
+        setFile(initial);
+        const std::optional<QStringList> loaded = strength::loadList(m_file);
+        QCOMPARE(!loaded, created);
+        if (loaded)
+            QCOMPARE(*loaded, names);
+        QVERIFY(QFile::exists(m_file));
+        QCOMPARE(bytesOf(m_file), initial.isNull() ? QByteArray() : initial.toByteArray());
+    }
+
+    void trimmedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blanks at both ends") << "  20Х  "
+                                             << "20Х";
+        QTest::newRow("blanks inside kept") << " 40 Х "
+                                            << "40 Х";
+        QTest::newRow("control characters") << QString("\t\x01\x1f") + "12ХН3А\r\n"
+                                            << "12ХН3А";
+        QTest::newRow("code 32 and below only")
+            << QString(QChar(0xA0)) + "45" + QChar(0x7F) << QString(QChar(0xA0)) + "45" + QChar(0x7F);
+        QTest::newRow("blanks only") << " \t "
+                                     << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+    void trimmedName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QCOMPARE(strength::trimmedName(typed), name);
+    }
+
+    void appendToList_data()
+    {
+        QTest::addColumn<QVariant>("initial"); // null: no file
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("reload");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("missing file is only created") << QVariant() << "40Х" << false << QByteArray();
+        QTest::newRow("first name of an empty file") << QVariant(QByteArray()) << "40Х" << true << cp("40Х\r\n");
+        QTest::newRow("surrounding blanks left out")
+            << QVariant(cp("45\r\n")) << "  20Х \t" << true << cp("45\r\n20Х\r\n");
+        QTest::newRow("blanks only add nothing") << QVariant(cp("45\r\n")) << "   " << true << cp("45\r\n");
+        QTest::newRow("added twice stands twice") << QVariant(cp("40Х\r\n")) << "40Х" << true << cp("40Х\r\n40Х\r\n");
+        QTest::newRow("new name last, file never sorted")
+            << QVariant(cp("Ст5\r\n20Х\r\n")) << "12ХН3А" << true << cp("Ст5\r\n20Х\r\n12ХН3А\r\n");
+        QTest::newRow("LF-only file written back with CR LF")
+            << QVariant(cp("45\n20Х")) << "40Х" << true << cp("45\r\n20Х\r\n40Х\r\n");
+        QTest::newRow("empty and blank lines kept")
+            << QVariant(cp("\r\n 45 \r\n")) << "40Х" << true << cp("\r\n 45 \r\n40Х\r\n");
+        QTest::newRow("no-break space is part of the name")
+            << QVariant(QByteArray()) << QString(QChar(0xA0)) + "45" << true
+            << QByteArray("\xa0"
+                          "45\r\n");
+        QTest::newRow("euro sign and byte 0x98 fit the code page")
+            << QVariant(QByteArray("\x98\r\n")) << "Сталь€" << true << QByteArray("\x98\r\n") + cp("Сталь€\r\n");
+    }
+    void appendToList()
+    {
+        QFETCH(QVariant, initial);
+        QFETCH(QString, typed);
+        QFETCH(bool, reload);
+        QFETCH(QByteArray, after);
+        setFile(initial);
+        QCOMPARE(strength::appendToList(m_file, typed), reload);
+        QCOMPARE(bytesOf(m_file), after);
+        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"}); // no temporary left
+    }
+
+    // "Pressing the plus button once with the file missing only creates the file; pressing it again
+    // adds the name."
+    void secondAddAfterCreatingAdds()
+    {
+        QVERIFY(!strength::appendToList(m_file, "40Х"));
+        QVERIFY(strength::appendToList(m_file, "40Х"));
+        QCOMPARE(bytesOf(m_file), cp("40Х\r\n"));
+    }
+
+    void removeFromList_data()
+    {
+        QTest::addColumn<QByteArray>("initial");
+        QTest::addColumn<QVariant>("selected"); // null: nothing selected
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("45, 20Х, 40Х without 40Х")
+            << cp("45\r\n20Х\r\n40Х\r\n") << QVariant("40Х") << cp("45\r\n20Х\r\n");
+        QTest::newRow("first of two equal lines only")
+            << cp("40Х\r\n45\r\n40Х\r\n") << QVariant("40Х") << cp("45\r\n40Х\r\n");
+        QTest::newRow("nothing selected writes every line back") << cp("45\n20Х") << QVariant() << cp("45\r\n20Х\r\n");
+        QTest::newRow("a name the file does not hold") << cp("45\r\n") << QVariant("40Х") << cp("45\r\n");
+        QTest::newRow("the empty entry") << cp("45\r\n\r\n20Х\r\n") << QVariant("") << cp("45\r\n20Х\r\n");
+        QTest::newRow("blanks make another name") << cp(" 45\r\n45\r\n") << QVariant("45") << cp(" 45\r\n");
+        QTest::newRow("last line without its end") << cp("45\r\n40Х") << QVariant("40Х") << cp("45\r\n");
+        QTest::newRow("the only line") << cp("40Х\r\n") << QVariant("40Х") << QByteArray();
+    }
+    void removeFromList()
+    {
+        QFETCH(QByteArray, initial);
+        QFETCH(QVariant, selected);
+        QFETCH(QByteArray, after);
+        setFile(initial);
+        strength::removeFromList(m_file,
+                                 selected.isNull() ? std::nullopt : std::optional<QString>(selected.toString()));
+        QCOMPARE(bytesOf(m_file), after);
+        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"});
+    }
+
+    void removeFromMissingFileIsAnError()
+    {
+        const QString error = errorOf([this] { strength::removeFromList(m_file, QStringLiteral("40Х")); });
+        QVERIFY2(error.startsWith("Не удалось открыть файл для чтения «" + m_file + "»"), qPrintable(error));
+        QVERIFY2(error.contains("нет такого файла"), qPrintable(error));
+        QVERIFY(!QFile::exists(m_file));
+    }
+
+    // The program directory's lists stay there; the working directory's follow the directory.
+    void listFilePath()
+    {
+        QTemporaryDir programDir;
+        QTemporaryDir elsewhere;
+        platform::testing::setProgramDir(programDir.path());
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        QCOMPARE(strength::listFilePath(strength::ListFolder::ProgramDir, "a.txt"), programDir.filePath("a.txt"));
+        const QString first = strength::listFilePath(strength::ListFolder::WorkingDir, "a.txt");
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        const QString second = strength::listFilePath(strength::ListFolder::WorkingDir, "a.txt");
+        QCOMPARE(strength::listFilePath(strength::ListFolder::ProgramDir, "a.txt"), programDir.filePath("a.txt"));
+        QDir::setCurrent(before);
+        platform::testing::setProgramDir(QString());
+        const auto folderOf = [](const QString &path) {
+            return QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+        };
+        QCOMPARE(folderOf(first), QFileInfo(m_dir->path()).canonicalFilePath());
+        QCOMPARE(folderOf(second), QFileInfo(elsewhere.path()).canonicalFilePath());
+        QCOMPARE(QFileInfo(second).fileName(), "a.txt");
+    }
+
+    // A typed name that code page 1251 cannot hold: refused with the character named, before any
+    // file is touched, a missing one included.
+    void unencodableNameIsRefused_data()
+    {
+        QTest::addColumn<QVariant>("initial");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("macron, existing file") << QVariant(cp("45\r\n")) << " Stāl 45 "
+                                               << "«ā» (U+0101)";
+        QTest::newRow("beyond the basic plane, named whole")
+            << QVariant(cp("45\r\n")) << QString::fromUtf8("40Х \xF0\x9F\x98\x80")
+            << QString::fromUtf8("«\xF0\x9F\x98\x80» (U+1F600)");
+        QTest::newRow("missing file not created") << QVariant() << "Ω"
+                                                  << "«Ω» (U+03A9)";
+    }
+    void unencodableNameIsRefused()
+    {
+        QFETCH(QVariant, initial);
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        setFile(initial);
+        const QString error = errorOf([&] { strength::appendToList(m_file, typed); });
+        QVERIFY2(error.startsWith("Марка стали «" + strength::trimmedName(typed) + "» не добавлена в список «" +
+                                  m_file + "»"),
+                 qPrintable(error));
+        QVERIFY2(error.contains("символ " + named + " нельзя записать в кодировке Windows-1251"), qPrintable(error));
+        QCOMPARE(QFile::exists(m_file), !initial.isNull());
+        QCOMPARE(bytesOf(m_file), initial.toByteArray());
+        QCOMPARE(entriesOf(m_dir->path()).size(), initial.isNull() ? 0 : 1);
+    }
+
+    // Every failure keeps the old file byte for byte and leaves no temporary file behind.
+    void failuresKeepTheOldFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("reason");
+        for (const char *op : {"add", "delete"}) {
+            QTest::addRow("read-only folder, %s", op) << "read-only folder" << op << "нет прав доступа";
+            QTest::addRow("read-only file, %s", op) << "read-only file" << op << "нет прав доступа";
+            QTest::addRow("full disk, %s", op) << "full disk" << op << "файл превысил допустимый размер";
+        }
+    }
+    void failuresKeepTheOldFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, operation);
+        QFETCH(QString, reason);
+        if (fault != "full disk" && geteuid() == 0)
+            QSKIP("permissions do not bind root");
+        const QByteArray old = cp("45\r\n20Х\r\n40Х\r\n");
+        QVERIFY(writeBytes(m_file, old));
+        const auto act = [this, operation] {
+            if (operation == "add")
+                strength::appendToList(m_file, "12ХН3А");
+            else
+                strength::removeFromList(m_file, QStringLiteral("20Х"));
+        };
+        QString error;
+        if (fault == "full disk") {
+            const testsupport::ChildResult child = testsupport::runInChild([&act](int out) {
+                if (!strengthtest::limitFileSize(4) || !strengthtest::send(out, errorOf(act).toUtf8()))
+                    ::_exit(2);
+            });
+            QVERIFY(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0);
+            error = QString::fromUtf8(child.output);
+        } else {
+            const bool folder = fault == "read-only folder";
+            const QString target = folder ? m_dir->path() : m_file;
+            const QFileDevice::Permissions before = QFile::permissions(target);
+            QVERIFY(QFile::setPermissions(target, before & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser)));
+            error = errorOf(act);
+            QVERIFY(QFile::setPermissions(target, before));
+        }
+        QVERIFY2(error.contains("«" + m_file + "»"), qPrintable(error));
+        QVERIFY2(error.endsWith(reason), qPrintable(error));
+        QCOMPARE(bytesOf(m_file), old);
+        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"});
+    }
+
+    // A folder where the list file should be: every operation says so and the folder stays.
+    void folderInTheWay_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("fill") << "fill";
+        QTest::newRow("add") << "add";
+        QTest::newRow("delete") << "delete";
+    }
+    void folderInTheWay()
+    {
+        QFETCH(QString, operation);
+        QVERIFY(QDir().mkdir(m_file));
+        QVERIFY(writeBytes(m_file + "/inside.txt", "45\r\n"));
+        const QString error = errorOf([&] {
+            if (operation == "fill")
+                strength::loadList(m_file);
+            else if (operation == "add")
+                strength::appendToList(m_file, "40Х");
+            else
+                strength::removeFromList(m_file, QStringLiteral("45"));
+        });
+        QVERIFY2(error.contains("«" + m_file + "»"), qPrintable(error));
+        QVERIFY2(error.endsWith("это папка, а не файл"), qPrintable(error));
+        QVERIFY(QFileInfo(m_file).isDir());
+        QCOMPARE(bytesOf(m_file + "/inside.txt"), QByteArray("45\r\n"));
+        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"});
+    }
+
+    // A missing file that cannot be created: the reason is given, nothing appears.
+    void missingFileThatCannotBeCreated_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("fill") << false;
+        QTest::newRow("add") << true;
+    }
+    void missingFileThatCannotBeCreated()
+    {
+        QFETCH(bool, adding);
+        if (geteuid() == 0)
+            QSKIP("permissions do not bind root");
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString error = errorOf([&] {
+            if (adding)
+                strength::appendToList(m_file, "40Х");
+            else
+                strength::loadList(m_file);
+        });
+        QCOMPARE(error, "Не удалось создать файл «" + m_file + "»: нет прав доступа");
+        QVERIFY(!QFile::exists(m_file));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSteelLists)
+#include "tst_steel_lists.moc"
