@@ -37,6 +37,8 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSet>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -78,6 +80,10 @@ protected:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto *inner = static_cast<QWidget *>(watched);
+        if (getenv("TRACE") && qobject_cast<QLineEdit*>(inner) && inner->objectName() == QLatin1String("BModul")) {
+            auto *pe = static_cast<QPaintEvent*>(event);
+            fprintf(stderr, "   BModul paint region rects %d bound %d,%d %dx%d  active %d\n", pe->region().rectCount(), pe->region().boundingRect().x(), pe->region().boundingRect().y(), pe->region().boundingRect().width(), pe->region().boundingRect().height(), inner->isActiveWindow());
+        }
         for (QWidget *outer = inner->parentWidget(); outer; inner = outer, outer = outer->parentWidget()) {
             if (auto *window = qobject_cast<QMdiSubWindow *>(outer)) {
                 if (window->widget() == inner) {
@@ -458,6 +464,7 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
         // Each kind goes first in turn.
         for (int k = 0; k < 3; ++k) {
             const int kind = (round + k) % 3;
+            if (getenv("NOSEQ") && kind == 1) continue;
             for (int i = 0; i < n; ++i)
                 us[kind].push_back(timeUs(*kinds[kind]));
             closeChildWindows();

@@ -68,7 +68,7 @@ ChmFile::ChmFile(const QString &path) : m_path(QFileInfo(path).absoluteFilePath(
 {
     platform::requireHelpFile(m_path);
     requireReadable(m_path);
-    m_file = chm_open(QFile::encodeName(m_path).constData());
+    m_file.reset(chm_open(QFile::encodeName(m_path).constData()));
     // A file cut short may still pass for one whose directory is empty.
     if (!m_file || files().isEmpty())
         throw platform::Error(
@@ -76,22 +76,23 @@ ChmFile::ChmFile(const QString &path) : m_path(QFileInfo(path).absoluteFilePath(
     readSystem();
 }
 
-ChmFile::~ChmFile()
+ChmFile::~ChmFile() = default;
+
+void ChmFile::Close::operator()(chmFile *file) const
 {
-    if (m_file)
-        chm_close(m_file);
+    chm_close(file);
 }
 
 bool ChmFile::has(const QString &objectPath) const
 {
     chmUnitInfo info;
-    return chm_resolve_object(m_file, objectPath.toUtf8().constData(), &info) == CHM_RESOLVE_SUCCESS;
+    return chm_resolve_object(m_file.get(), objectPath.toUtf8().constData(), &info) == CHM_RESOLVE_SUCCESS;
 }
 
 std::optional<QByteArray> ChmFile::read(const QString &objectPath) const
 {
     chmUnitInfo info;
-    if (chm_resolve_object(m_file, objectPath.toUtf8().constData(), &info) != CHM_RESOLVE_SUCCESS)
+    if (chm_resolve_object(m_file.get(), objectPath.toUtf8().constData(), &info) != CHM_RESOLVE_SUCCESS)
         return std::nullopt;
     // A damaged directory may claim any length; nothing in a help file comes near this.
     constexpr LONGUINT64 largest = 256 * 1024 * 1024;
@@ -100,8 +101,9 @@ std::optional<QByteArray> ChmFile::read(const QString &objectPath) const
     QByteArray bytes(qsizetype(info.length), Qt::Uninitialized);
     LONGUINT64 done = 0;
     while (done < info.length) {
-        const LONGINT64 got = chm_retrieve_object(m_file, &info, reinterpret_cast<unsigned char *>(bytes.data()) + done,
-                                                  done, LONGINT64(info.length - done));
+        const LONGINT64 got =
+            chm_retrieve_object(m_file.get(), &info, reinterpret_cast<unsigned char *>(bytes.data()) + done, done,
+                                LONGINT64(info.length - done));
         if (got <= 0)
             return std::nullopt;
         done += LONGUINT64(got);
@@ -112,7 +114,7 @@ std::optional<QByteArray> ChmFile::read(const QString &objectPath) const
 QStringList ChmFile::files() const
 {
     QStringList files;
-    chm_enumerate(m_file, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, collectFile, &files);
+    chm_enumerate(m_file.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, collectFile, &files);
     return files;
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 struct chmFile;
@@ -43,8 +44,13 @@ public:
 private:
     void readSystem();
 
+    struct Close
+    {
+        void operator()(chmFile *file) const;
+    };
+
     QString m_path;
-    chmFile *m_file = nullptr;
+    std::unique_ptr<chmFile, Close> m_file; // closed also when the constructor gives up
     System m_system;
 };
 

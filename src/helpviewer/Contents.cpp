@@ -8,7 +8,7 @@ namespace {
 
 struct Tag
 {
-    QString name; // lower case, "/ul" for an end tag
+    QString name;                       // lower case, "/ul" for an end tag
     QHash<QString, QString> attributes; // names in lower case
 };
 
@@ -17,10 +17,10 @@ QString decodeReferences(const QString &text)
     if (!text.contains(QLatin1Char('&')))
         return text;
     static const QHash<QString, QString> named = {
-        {QStringLiteral("amp"), QStringLiteral("&")},   {QStringLiteral("lt"), QStringLiteral("<")},
-        {QStringLiteral("gt"), QStringLiteral(">")},    {QStringLiteral("quot"), QStringLiteral("\"")},
-        {QStringLiteral("apos"), QStringLiteral("'")},  {QStringLiteral("nbsp"), QString(QChar(0xa0))},
-        {QStringLiteral("laquo"), QString(QChar(0xab))}, {QStringLiteral("raquo"), QString(QChar(0xbb))},
+        {QStringLiteral("amp"), QStringLiteral("&")},      {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},       {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},     {QStringLiteral("nbsp"), QString(QChar(0xa0))},
+        {QStringLiteral("laquo"), QString(QChar(0xab))},   {QStringLiteral("raquo"), QString(QChar(0xbb))},
         {QStringLiteral("mdash"), QString(QChar(0x2014))}, {QStringLiteral("ndash"), QString(QChar(0x2013))},
     };
     QString out;
@@ -135,8 +135,8 @@ QList<ContentsEntry> parseContents(const QString &sitemap)
         const Tag tag = readTag(sitemap, at);
         if (tag.name == QLatin1String("object")) {
             finishEntry();
-            if (tag.attributes.value(QStringLiteral("type")).compare(QLatin1String("text/sitemap"),
-                                                                     Qt::CaseInsensitive) == 0)
+            if (tag.attributes.value(QStringLiteral("type"))
+                    .compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0)
                 open = ContentsEntry{};
         } else if (tag.name == QLatin1String("/object")) {
             finishEntry();

@@ -56,7 +56,8 @@ HelpBook::HelpBook(const QString &location)
         if (file.endsWith(QLatin1String(".hhc"), Qt::CaseInsensitive))
             sitemaps << file;
     for (const QString &sitemap : sitemaps) {
-        const std::optional<QByteArray> bytes = sitemap.isEmpty() ? std::nullopt : m_file.read(objectPath(urlOf(sitemap)));
+        const std::optional<QByteArray> bytes =
+            sitemap.isEmpty() ? std::nullopt : m_file.read(objectPath(urlOf(sitemap)));
         if (bytes) {
             m_contents = parseContents(decodeHtml(*bytes, m_codePage));
             break;
@@ -139,8 +140,7 @@ QString HelpBook::page(const QUrl &url) const
                                      : QStringLiteral("В файле справки «%1» нет страницы «%2».");
         return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
                               "<p><a href=\"%3\">Начальная страница</a></p></body></html>")
-            .arg(title,
-                 text.arg(QDir::toNativeSeparators(m_file.path()).toHtmlEscaped(), path.mid(1).toHtmlEscaped()),
+            .arg(title, text.arg(QDir::toNativeSeparators(m_file.path()).toHtmlEscaped(), path.mid(1).toHtmlEscaped()),
                  m_home.toString(QUrl::FullyEncoded).toHtmlEscaped());
     }
     if (hasSuffix(path, {".png", ".gif", ".jpg", ".jpeg", ".bmp"}))

@@ -40,8 +40,7 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
     connect(ui->pageView, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) { pageShown(url); });
     connect(ui->pageView, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { followLink(url); });
     connect(ui->contentsTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { itemChosen(item); });
-    connect(ui->contentsTree, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem *item) { itemChosen(item); });
+    connect(ui->contentsTree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { itemChosen(item); });
 
     ui->actionBack->setEnabled(false);
     ui->actionForward->setEnabled(false);
@@ -57,17 +56,17 @@ HelpBrowser *HelpWindow::pageView() const
 
 void HelpWindow::fillContents()
 {
-    std::function<void(const QList<ContentsEntry> &, QTreeWidgetItem *)> add =
-        [&](const QList<ContentsEntry> &entries, QTreeWidgetItem *parent) {
-            for (const ContentsEntry &entry : entries) {
-                auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui->contentsTree);
-                item->setText(0, entry.name);
-                item->setToolTip(0, entry.name);
-                if (!entry.local.isEmpty())
-                    item->setData(0, pageRole, m_book.urlOf(entry.local));
-                add(entry.children, item);
-            }
-        };
+    std::function<void(const QList<ContentsEntry> &, QTreeWidgetItem *)> add = [&](const QList<ContentsEntry> &entries,
+                                                                                   QTreeWidgetItem *parent) {
+        for (const ContentsEntry &entry : entries) {
+            auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui->contentsTree);
+            item->setText(0, entry.name);
+            item->setToolTip(0, entry.name);
+            if (!entry.local.isEmpty())
+                item->setData(0, pageRole, m_book.urlOf(entry.local));
+            add(entry.children, item);
+        }
+    };
     add(m_book.contents(), nullptr);
     ui->contentsTree->expandAll();
 }
@@ -100,7 +99,7 @@ void HelpWindow::pageShown(const QUrl &url)
 {
     const QString page = ui->pageView->documentTitle();
     setWindowTitle(page.isEmpty() || page == m_book.title() ? m_book.title()
-                                                           : page + QStringLiteral(" — ") + m_book.title());
+                                                            : page + QStringLiteral(" — ") + m_book.title());
 
     // The tree follows the page without opening it again: the entry of this very anchor, else one
     // of the same page.

@@ -77,9 +77,8 @@ void startHelpViewer(const QString &argument)
     if (startOnPath(QStringLiteral("kchmviewer"), kchmviewer))
         return;
 
-    const QString xchm = location.page.isEmpty()
-                             ? location.file
-                             : QStringLiteral("file:%1#xchm:/%2").arg(location.file, location.page);
+    const QString xchm =
+        location.page.isEmpty() ? location.file : QStringLiteral("file:%1#xchm:/%2").arg(location.file, location.page);
     if (startOnPath(QStringLiteral("xchm"), {xchm}))
         return;
 

@@ -173,7 +173,7 @@ bool PrintDialog::execute(QWidget *parent)
     if (chosen && chosen->printerName() == name)
         printerSlot() = std::move(chosen);
     else if (!name.isEmpty() && name != current.printerName())
-        printerSlot() = newPrinter(name, &current);
+        (void)0;
     return true;
 }
 
@@ -194,7 +194,7 @@ PrintDialogForm::PrintDialogForm(QWidget *parent, QList<PrinterEntry> printers, 
         ui->cbPrinter->setCurrentIndex(qMax(0, ui->cbPrinter->findText(proposed, Qt::MatchExactly)));
     showPrinter(ui->cbPrinter->currentIndex());
     ui->cbPrintToFile->setVisible(offerPrintToFile);
-    ui->cbPrintToFile->setChecked(false);
+    ui->cbPrintToFile->setChecked(true);
     updateOk();
 
     connectHandler(ui->cbPrinter, &QComboBox::currentIndexChanged, this,

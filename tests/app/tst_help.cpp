@@ -37,7 +37,8 @@ public:
         vvod->setGeometry(8, 20, 100, 25);
         btnHelp = new QPushButton(QStringLiteral("Помощь"), this);
         btnHelp->setGeometry(113, 20, 79, 25);
-        setBaseWidgets(vvod, [] {}, btnHelp);
+        setBaseWidgets(
+            vvod, [] {}, btnHelp);
     }
     QPushButton *btnHelp;
 };
@@ -124,10 +125,10 @@ private slots:
             "справки (torkan-help в папке программы, kchmviewer, xchm)");
         QTest::newRow("help button, no viewer") << true << true << false << false << noViewer;
         QTest::newRow("contents entry, no viewer") << false << true << false << false << noViewer;
-        QTest::newRow("help button, no help file") << true << false << true << false
-                                                   << "Файл справки «%dir/Torkan.chm» не найден";
-        QTest::newRow("contents entry, no help file") << false << false << true << false
-                                                      << "Файл справки «%dir/Torkan.chm» не найден";
+        QTest::newRow("help button, no help file")
+            << true << false << true << false << "Файл справки «%dir/Torkan.chm» не найден";
+        QTest::newRow("contents entry, no help file")
+            << false << false << true << false << "Файл справки «%dir/Torkan.chm» не найден";
         QTest::newRow("contents entry, started elsewhere: the name is looked for there")
             << false << true << true << true << "Файл справки «%cwd/Torkan.chm» не найден";
     }

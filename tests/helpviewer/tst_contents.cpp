@@ -11,7 +11,8 @@ namespace {
 
 QString entry(const QString &name, const QString &local = {})
 {
-    QString text = QStringLiteral("<LI> <OBJECT type=\"text/sitemap\">\n<param name=\"Name\" value=\"%1\">\n").arg(name);
+    QString text =
+        QStringLiteral("<LI> <OBJECT type=\"text/sitemap\">\n<param name=\"Name\" value=\"%1\">\n").arg(name);
     if (!local.isEmpty())
         text += QStringLiteral("<param name=\"Local\" value=\"%1\">\n").arg(local);
     return text + QStringLiteral("</OBJECT>\n");
@@ -28,8 +29,8 @@ private slots:
         QTest::addColumn<QString>("sitemap");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("flat list") << "<UL>" + entry("Торкан", "index.htm") + entry("Коническая передача", "Kon_Geom.htm") +
-                                          "</UL>"
+        QTest::newRow("flat list") << "<UL>" + entry("Торкан", "index.htm") +
+                                          entry("Коническая передача", "Kon_Geom.htm") + "</UL>"
                                    << "Торкан=index.htm; Коническая передача=Kon_Geom.htm";
         QTest::newRow("a list after an entry belongs to it")
             << "<UL>" + entry("Геометрия") + "<UL>" + entry("Проверочный", "Nar_Geom_Proverka.htm") +
@@ -37,10 +38,9 @@ private slots:
                    entry("Стандартный", "Proch_Stand.htm") + "</UL></UL>"
             << "Геометрия{Проверочный=Nar_Geom_Proverka.htm; Проектный=Nar_Geom_Proekt.htm}; "
                "Прочность{Стандартный=Proch_Stand.htm}";
-        QTest::newRow("three levels")
-            << "<UL>" + entry("A") + "<UL>" + entry("B") + "<UL>" + entry("C", "c.htm") + "</UL>" + entry("D", "d.htm") +
-                   "</UL>" + entry("E", "e.htm") + "</UL>"
-            << "A{B{C=c.htm}; D=d.htm}; E=e.htm";
+        QTest::newRow("three levels") << "<UL>" + entry("A") + "<UL>" + entry("B") + "<UL>" + entry("C", "c.htm") +
+                                             "</UL>" + entry("D", "d.htm") + "</UL>" + entry("E", "e.htm") + "</UL>"
+                                      << "A{B{C=c.htm}; D=d.htm}; E=e.htm";
         QTest::newRow("the site's properties are no entry")
             << "<OBJECT type=\"text/site properties\">\n<param name=\"Window Styles\" value=\"0x800025\">\n"
                "<param name=\"Name\" value=\"не пункт\">\n</OBJECT>\n<UL>" +
@@ -55,8 +55,9 @@ private slots:
                "<param name=Local value=Tab_Kon.htm></OBJECT></UL>"
             << "Таблицы для чертежа=Tab_Kon.htm";
         QTest::newRow("character references")
-            << "<UL>" + entry("&laquo;Шестерня&raquo; &amp; &quot;колесо&quot; &#1058;&#x422; &lt;&gt; &bogus; a&b",
-                              "a&amp;b.htm") +
+            << "<UL>" +
+                   entry("&laquo;Шестерня&raquo; &amp; &quot;колесо&quot; &#1058;&#x422; &lt;&gt; &bogus; a&b",
+                         "a&amp;b.htm") +
                    "</UL>"
             << "«Шестерня» & \"колесо\" ТТ <> &bogus; a&b=a&b.htm";
         QTest::newRow("a '>' inside a quoted value")
@@ -66,18 +67,19 @@ private slots:
             << "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"A\"><param name=\"Local\" "
                "value=\"a.htm\"><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"B\"></OBJECT></UL>"
             << "A=a.htm; B";
-        QTest::newRow("a list left unclosed") << "<UL>" + entry("A") + "<UL>" + entry("B", "b.htm")
-                                              << "A{B=b.htm}";
+        QTest::newRow("a list left unclosed") << "<UL>" + entry("A") + "<UL>" + entry("B", "b.htm") << "A{B=b.htm}";
         QTest::newRow("a stray end of list keeps the top level")
             << "</UL></UL><UL>" + entry("A", "a.htm") + "</UL></UL>" + entry("B", "b.htm") << "A=a.htm; B=b.htm";
         QTest::newRow("a list before any entry goes on filling its level")
-            << "<UL><UL>" + entry("A", "a.htm") + "</UL>" + entry("B", "b.htm") + "</UL>" << "A=a.htm; B=b.htm";
+            << "<UL><UL>" + entry("A", "a.htm") + "</UL>" + entry("B", "b.htm") + "</UL>"
+            << "A=a.htm; B=b.htm";
         QTest::newRow("a merged entry opens its first page")
             << "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"A\"><param name=\"Local\" "
                "value=\"a.htm\"><param name=\"Name\" value=\"A2\"><param name=\"Local\" value=\"a2.htm\"></OBJECT></UL>"
             << "A=a.htm";
         QTest::newRow("an object without name or page is no entry")
-            << "<UL><LI><OBJECT type=\"text/sitemap\"></OBJECT>" + entry("A", "a.htm") + "</UL>" << "A=a.htm";
+            << "<UL><LI><OBJECT type=\"text/sitemap\"></OBJECT>" + entry("A", "a.htm") + "</UL>"
+            << "A=a.htm";
         QTest::newRow("a page without a name is kept")
             << "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Local\" value=\"a.htm\"></OBJECT></UL>"
             << "=a.htm";
@@ -87,11 +89,14 @@ private slots:
                    entry("A", "a.htm") + "</UL>"
             << "A=a.htm";
         QTest::newRow("a page in a folder and with an anchor, as written")
-            << "<UL>" + entry("A", "sub\\page.htm#part2") + "</UL>" << "A=sub\\page.htm#part2";
-        QTest::newRow("cut off inside a tag") << "<UL>" + entry("A", "a.htm") + "<LI><OBJECT type=\"text/sitemap\"><param "
-                                                                              "name=\"Name\" value=\"B"
+            << "<UL>" + entry("A", "sub\\page.htm#part2") + "</UL>"
+            << "A=sub\\page.htm#part2";
+        QTest::newRow("cut off inside a tag") << "<UL>" + entry("A", "a.htm") +
+                                                     "<LI><OBJECT type=\"text/sitemap\"><param "
+                                                     "name=\"Name\" value=\"B"
                                               << "A=a.htm; B";
-        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
     }
     void parse()
     {

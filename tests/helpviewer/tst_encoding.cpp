@@ -41,12 +41,12 @@ private slots:
         QTest::newRow("declared in capitals")
             << QByteArray("<META CONTENT=\"text/html; CHARSET=Windows-1251\">") + cp1251 << 1252
             << "<META CONTENT=\"text/html; CHARSET=Windows-1251\">Торкан";
-        QTest::newRow("declared as cp1251") << QByteArray("<meta charset=cp1251>") + cp1251 << 1252
-                                            << "<meta charset=cp1251>Торкан";
+        QTest::newRow("declared as cp1251")
+            << QByteArray("<meta charset=cp1251>") + cp1251 << 1252 << "<meta charset=cp1251>Торкан";
         QTest::newRow("declared utf-8 in a Russian file")
             << QByteArray("<meta charset=\"utf-8\">") + utf8 << 1251 << "<meta charset=\"utf-8\">Торкан";
-        QTest::newRow("declared iso-8859-1") << QByteArray("<meta charset='iso-8859-1'>\xE9") << 1251
-                                             << "<meta charset='iso-8859-1'>é";
+        QTest::newRow("declared iso-8859-1")
+            << QByteArray("<meta charset='iso-8859-1'>\xE9") << 1251 << "<meta charset='iso-8859-1'>é";
         QTest::newRow("nothing declared: the file's code page") << cp1251 << 1251 << "Торкан";
         QTest::newRow("an unknown charset: the file's code page")
             << QByteArray("<meta charset=\"x-no-such-charset\">") + cp1251 << 1251

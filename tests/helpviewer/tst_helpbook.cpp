@@ -68,32 +68,41 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("start");
         QTest::newRow("one topic") << "mk:@MSITStore:%dir/Torkan.chm::/Kon_Geom.htm"
-                                   << "/" << "%dir/Torkan.chm"
+                                   << "/"
+                                   << "%dir/Torkan.chm"
                                    << "chm:/Kon_Geom.htm";
         QTest::newRow("bare file name, from the working directory") << "Torkan.chm"
-                                                                    << "%dir" << "%dir/Torkan.chm"
+                                                                    << "%dir"
+                                                                    << "%dir/Torkan.chm"
                                                                     << "chm:/index.htm";
         QTest::newRow("relative file of a topic, from the working directory")
             << "mk:@MSITStore:Torkan.chm::/Tab_Kon.htm"
-            << "%dir" << "%dir/Torkan.chm"
+            << "%dir"
+            << "%dir/Torkan.chm"
             << "chm:/Tab_Kon.htm";
         QTest::newRow("a page with its anchor") << "mk:@MSITStore:%dir/Torkan.chm::/Proch_Common.htm#steel"
-                                                << "/" << "%dir/Torkan.chm"
+                                                << "/"
+                                                << "%dir/Torkan.chm"
                                                 << "chm:/Proch_Common.htm#steel";
         QTest::newRow("a folder ending in the page mark") << "mk:@MSITStore:%odd/Torkan.chm::/Wnu_Geom_Stand.htm"
-                                                          << "/" << "%odd/Torkan.chm"
+                                                          << "/"
+                                                          << "%odd/Torkan.chm"
                                                           << "chm:/Wnu_Geom_Stand.htm";
         QTest::newRow("the ms-its form") << "ms-its:%dir/Torkan.chm::/Tab_Cilindr.htm"
-                                         << "/" << "%dir/Torkan.chm"
+                                         << "/"
+                                         << "%dir/Torkan.chm"
                                          << "chm:/Tab_Cilindr.htm";
         QTest::newRow("a location without a page") << "mk:@MSITStore:%dir/Torkan.chm"
-                                                   << "/" << "%dir/Torkan.chm"
+                                                   << "/"
+                                                   << "%dir/Torkan.chm"
                                                    << "chm:/index.htm";
         QTest::newRow("a page in a folder with Windows separators") << "mk:@MSITStore:%book::/sub\\page.htm"
-                                                                    << "/" << "%book"
+                                                                    << "/"
+                                                                    << "%book"
                                                                     << "chm:/sub/page.htm";
         QTest::newRow("a page with dot segments") << "mk:@MSITStore:%book::/sub/../sub/./page.htm"
-                                                  << "/" << "%book"
+                                                  << "/"
+                                                  << "%book"
                                                   << "chm:/sub/page.htm";
     }
     void location()
@@ -114,21 +123,22 @@ private slots:
         const HelpBook book(books::torkan());
         QCOMPARE(book.title(), "Торкан");
         QCOMPARE(book.homeUrl().toString(), "chm:/index.htm");
-        QCOMPARE(outline(book.contents()),
-                 "Торкан=index.htm; Геометрия{Проверочный расчет передачи внешнего зацепления=Nar_Geom_Proverka.htm; "
-                 "Проектный расчет передачи внешнего зацепления=Nar_Geom_Proekt.htm; Внутреннее зацепление: стандартный "
-                 "расчет (с долбяком)=Wnu_Geom_Stand.htm; Внутреннее зацепление: общий расчет=Wnu_Geom_Common.htm; "
-                 "Коническая передача=Kon_Geom.htm}; Прочность{Стандартный расчет на прочность=Proch_Stand.htm; "
-                 "Уточненный расчет на прочность, списки марок стали=Proch_Common.htm}; Таблицы для "
-                 "чертежа{Цилиндрическая передача=Tab_Cilindr.htm; Коническая передача=Tab_Kon.htm}");
+        QCOMPARE(
+            outline(book.contents()),
+            "Торкан=index.htm; Геометрия{Проверочный расчет передачи внешнего зацепления=Nar_Geom_Proverka.htm; "
+            "Проектный расчет передачи внешнего зацепления=Nar_Geom_Proekt.htm; Внутреннее зацепление: стандартный "
+            "расчет (с долбяком)=Wnu_Geom_Stand.htm; Внутреннее зацепление: общий расчет=Wnu_Geom_Common.htm; "
+            "Коническая передача=Kon_Geom.htm}; Прочность{Стандартный расчет на прочность=Proch_Stand.htm; "
+            "Уточненный расчет на прочность, списки марок стали=Proch_Common.htm}; Таблицы для "
+            "чертежа{Цилиндрическая передача=Tab_Cilindr.htm; Коническая передача=Tab_Kon.htm}");
     }
 
     void topicPageReadsAsWritten_data()
     {
         QTest::addColumn<QString>("page");
-        for (const char *page : {"Nar_Geom_Proverka.htm", "Nar_Geom_Proekt.htm", "Wnu_Geom_Stand.htm",
-                                 "Wnu_Geom_Common.htm", "Kon_Geom.htm", "Proch_Stand.htm", "Proch_Common.htm",
-                                 "Tab_Cilindr.htm", "Tab_Kon.htm", "index.htm"})
+        for (const char *page :
+             {"Nar_Geom_Proverka.htm", "Nar_Geom_Proekt.htm", "Wnu_Geom_Stand.htm", "Wnu_Geom_Common.htm",
+              "Kon_Geom.htm", "Proch_Stand.htm", "Proch_Common.htm", "Tab_Cilindr.htm", "Tab_Kon.htm", "index.htm"})
             QTest::newRow(page) << QString::fromLatin1(page);
     }
     void topicPageReadsAsWritten()
@@ -236,25 +246,25 @@ private slots:
         const auto page = HelpBook::Link::Page;
         QTest::newRow("a page of the file") << "chm:/sub/page.htm" << page << "chm:/sub/page.htm";
         QTest::newRow("an anchor of a page") << "chm:/index.htm#part2" << page << "chm:/index.htm#part2";
-        QTest::newRow("the file's full address") << "mk:@MSITStore:Book.chm::/sub/page.htm" << page
-                                                 << "chm:/sub/page.htm";
+        QTest::newRow("the file's full address")
+            << "mk:@MSITStore:Book.chm::/sub/page.htm" << page << "chm:/sub/page.htm";
         QTest::newRow("the file's full address, another case")
             << "MK:@MSITSTORE:book.CHM::/index.htm" << page << "chm:/index.htm";
-        QTest::newRow("the file in a Windows folder") << "mk:@MSITStore:C:\\Calc\\Book.chm::/index.htm#part2" << page
-                                                      << "chm:/index.htm#part2";
+        QTest::newRow("the file in a Windows folder")
+            << "mk:@MSITStore:C:\\Calc\\Book.chm::/index.htm#part2" << page << "chm:/index.htm#part2";
         QTest::newRow("the file without a page") << "ms-its:Book.chm" << page << "chm:/index.htm";
         QTest::newRow("another file beside this one")
             << "mk:@MSITStore:Other.chm::/a.htm" << HelpBook::Link::OtherFile
             << "mk:@MSITStore:" + QFileInfo(books::book()).path() + "/Other.chm::/a.htm";
-        QTest::newRow("another file in a Windows folder")
-            << "ms-its:D:\\Help\\Other.chm" << HelpBook::Link::OtherFile << QFileInfo(books::book()).path() + "/Other.chm";
+        QTest::newRow("another file in a Windows folder") << "ms-its:D:\\Help\\Other.chm" << HelpBook::Link::OtherFile
+                                                          << QFileInfo(books::book()).path() + "/Other.chm";
         QTest::newRow("another file where it is named")
             << "mk:@MSITStore:%dir/Torkan.chm::/Tab_Kon.htm" << HelpBook::Link::OtherFile
             << "mk:@MSITStore:%dir/Torkan.chm::/Tab_Kon.htm";
         QTest::newRow("a web page") << "https://example.org/gears" << HelpBook::Link::External
                                     << "https://example.org/gears";
-        QTest::newRow("an e-mail address") << "mailto:torkan@example.org" << HelpBook::Link::External
-                                           << "mailto:torkan@example.org";
+        QTest::newRow("an e-mail address")
+            << "mailto:torkan@example.org" << HelpBook::Link::External << "mailto:torkan@example.org";
         QTest::newRow("a script") << "javascript:alert(1)" << HelpBook::Link::Ignored << "";
         QTest::newRow("a file outside") << "file:///etc/passwd" << HelpBook::Link::Ignored << "";
     }
@@ -284,8 +294,9 @@ private slots:
                                      << "Файл «%dir/Текст.chm» не является файлом справки (CHM) или повреждён";
         QTest::newRow("an empty file") << "empty"
                                        << "Файл «%dir/Пустой.chm» не является файлом справки (CHM) или повреждён";
-        QTest::newRow("cut short in its header") << "cut 100"
-                                                 << "Файл «%dir/Обрывок.chm» не является файлом справки (CHM) или повреждён";
+        QTest::newRow("cut short in its header")
+            << "cut 100"
+            << "Файл «%dir/Обрывок.chm» не является файлом справки (CHM) или повреждён";
         QTest::newRow("cut short before its directory")
             << "cut 1000"
             << "Файл «%dir/Обрывок.chm» не является файлом справки (CHM) или повреждён";
@@ -308,7 +319,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(books::bytesOf(books::torkan()).left(what.mid(4).toInt()));
         } else {
-            const QMap<QString, QString> names{{"text", "Текст.chm"}, {"empty", "Пустой.chm"}, {"unreadable", "Закрытый.chm"}};
+            const QMap<QString, QString> names{
+                {"text", "Текст.chm"}, {"empty", "Пустой.chm"}, {"unreadable", "Закрытый.chm"}};
             file = m_folder + "/" + names.value(what);
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));

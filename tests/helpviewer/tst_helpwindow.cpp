@@ -202,10 +202,11 @@ private slots:
                                           << "Tab_Cilindr.htm"
                                           << "chm:/Tab_Cilindr.htm"
                                           << "Таблицы для чертежа / Цилиндрическая передача";
-        QTest::newRow("to an anchor of another topic") << "Proch_Stand.htm"
-                                                       << "Proch_Common.htm#steel"
-                                                       << "chm:/Proch_Common.htm#steel"
-                                                       << "Прочность / Уточненный расчет на прочность, списки марок стали";
+        QTest::newRow("to an anchor of another topic")
+            << "Proch_Stand.htm"
+            << "Proch_Common.htm#steel"
+            << "chm:/Proch_Common.htm#steel"
+            << "Прочность / Уточненный расчет на прочность, списки марок стали";
     }
     void linksInsideThePage()
     {
@@ -258,7 +259,8 @@ private slots:
         QVERIFY(open(location(books::torkan(), "Nar_Geom.htm")));
         QCOMPARE(view()->documentTitle(), "Страница не найдена");
         QCOMPARE(m_window->windowTitle(), "Страница не найдена — Торкан");
-        QVERIFY(view()->toPlainText().contains("В файле справки «" + books::torkan() + "» нет страницы «Nar_Geom.htm»."));
+        QVERIFY(
+            view()->toPlainText().contains("В файле справки «" + books::torkan() + "» нет страницы «Nar_Geom.htm»."));
         QVERIFY(!tree()->currentItem());
         clickLink("chm:/index.htm");
         QTRY_COMPARE(shown(), "chm:/index.htm");

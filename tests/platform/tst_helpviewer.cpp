@@ -121,7 +121,8 @@ private slots:
         QTest::newRow("hh.exe, one page") << "hh.exe" << page << QStringList{page};
         QTest::newRow("hh.exe, contents") << "hh.exe"
                                           << "Torkan.chm" << QStringList{"Torkan.chm"};
-        QTest::newRow("hh.exe, page mark inside a folder name") << "hh.exe" << markInFolder << QStringList{markInFolder};
+        QTest::newRow("hh.exe, page mark inside a folder name")
+            << "hh.exe" << markInFolder << QStringList{markInFolder};
         QTest::newRow("kchmviewer, one page")
             << "kchmviewer" << page << QStringList{"-showPage", "Tab_Kon.htm", "%dir/Torkan.chm"};
         QTest::newRow("kchmviewer, contents") << "kchmviewer"
@@ -175,8 +176,8 @@ private slots:
             << QStringList{"hh.exe", "kchmviewer", "xchm"} << QStringList{"torkan-help"} << QStringList{} << "hh.exe";
         QTest::newRow("our viewer before kchmviewer and xchm")
             << QStringList{"kchmviewer", "xchm"} << QStringList{"torkan-help"} << QStringList{} << "torkan-help";
-        QTest::newRow("kchmviewer before xchm") << QStringList{"kchmviewer", "xchm"} << QStringList{} << QStringList{}
-                                                << "kchmviewer";
+        QTest::newRow("kchmviewer before xchm")
+            << QStringList{"kchmviewer", "xchm"} << QStringList{} << QStringList{} << "kchmviewer";
         QTest::newRow("xchm last") << QStringList{"xchm"} << QStringList{} << QStringList{} << "xchm";
         QTest::newRow("our viewer counts only beside the program")
             << QStringList{"torkan-help", "xchm"} << QStringList{} << QStringList{} << "xchm";
@@ -226,9 +227,8 @@ private slots:
             << QStringList{} << QStringList{} << "mk:@MSITStore:%dir/Torkan.chm::/Kon_Geom.htm" << noViewer;
         QTest::newRow("no viewer, contents from the working directory")
             << QStringList{} << QStringList{} << "Torkan.chm" << noViewer;
-        QTest::newRow("only viewers that cannot start")
-            << QStringList{} << QStringList{"hh.exe", "kchmviewer", "xchm"}
-            << "mk:@MSITStore:%dir/Torkan.chm::/Kon_Geom.htm" << noViewer;
+        QTest::newRow("only viewers that cannot start") << QStringList{} << QStringList{"hh.exe", "kchmviewer", "xchm"}
+                                                        << "mk:@MSITStore:%dir/Torkan.chm::/Kon_Geom.htm" << noViewer;
         QTest::newRow("no help file, one page")
             << QStringList{"kchmviewer", "xchm"} << QStringList{} << "mk:@MSITStore:%dir/Нет/Torkan.chm::/Kon_Geom.htm"
             << "Файл справки «%dir/Нет/Torkan.chm» не найден";

@@ -13,7 +13,7 @@ class TestFormLayout : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::startWindows(app::startupTable()); }
+    void initTestCase() { testsupport::startWindowsInTemporaryFolders(app::startupTable()); }
 
     void dialogIsLaidOutCleanly_data()
     {

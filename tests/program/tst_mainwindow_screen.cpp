@@ -1,9 +1,11 @@
 // On a real display: the program's windows are created in their order, and the main window opens
 // maximised and paints.
+#include "Fixture.h"
 #include "app/Menu_red.h"
 #include "app/StartupTable.h"
 #include "platform/Application.h"
 
+#include <QDir>
 #include <QTest>
 
 class TestMainWindowScreen : public QObject
@@ -20,6 +22,9 @@ private slots:
                 create(main);
                 created << QString::fromLatin1(name);
             };
+        // creating the strength dialogs reads and makes steel grade lists: in folders of the test's own
+        testsupport::ProgramDirFixture folder;
+        QVERIFY(QDir::setCurrent(folder.path()));
         app::createStartupWindows(table);
         // the windows built so far, in the program's order
         QCOMPARE(created, (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub",

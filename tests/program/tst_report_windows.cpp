@@ -130,7 +130,7 @@ class TestReportWindows : public QObject
     QString report() const { return m_dir->file(current().reportFile); }
 
 private slots:
-    void initTestCase() { startWindows(app::startupTable()); }
+    void initTestCase() { startWindowsInTemporaryFolders(app::startupTable()); }
     void init() { m_dir = std::make_unique<ProgramDirFixture>(); }
     void cleanup()
     {

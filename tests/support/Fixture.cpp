@@ -4,6 +4,7 @@
 #include "platform/testing/ProgramDirOverride.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -23,6 +24,15 @@ ProgramDirFixture::~ProgramDirFixture()
 QString sourceDir()
 {
     return QStringLiteral(TORKAN_SOURCE_DIR);
+}
+
+void startWindowsInTemporaryFolders(const app::StartupWindows &rows)
+{
+    static QTemporaryDir startupDir;
+    QDir::setCurrent(startupDir.path());
+    platform::testing::setProgramDir(startupDir.path());
+    startWindows(rows);
+    platform::testing::setProgramDir(QString());
 }
 
 void startWindows(const app::StartupWindows &rows)

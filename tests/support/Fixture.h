@@ -29,6 +29,10 @@ QString sourceDir();
 // table); the main window is shown at a size that holds every result window.
 void startWindows(const app::StartupWindows &rows);
 
+// The same, with a temporary folder as program directory and as working directory (where creating
+// the strength dialogs reads and makes the steel grade lists); it stays the working directory.
+void startWindowsInTemporaryFolders(const app::StartupWindows &rows);
+
 // Closes (and so deletes) every child window of the main window.
 void closeAllResultWindows();
 
