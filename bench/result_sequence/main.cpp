@@ -37,8 +37,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSet>
-#include <QLineEdit>
-#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -80,23 +78,16 @@ protected:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto *inner = static_cast<QWidget *>(watched);
-        if (getenv("TRACE") && qobject_cast<QLineEdit*>(inner) && inner->objectName() == QLatin1String("BModul")) {
-            auto *pe = static_cast<QPaintEvent*>(event);
-            fprintf(stderr, "   BModul paint region rects %d bound %d,%d %dx%d  active %d\n", pe->region().rectCount(), pe->region().boundingRect().x(), pe->region().boundingRect().y(), pe->region().boundingRect().width(), pe->region().boundingRect().height(), inner->isActiveWindow());
-        }
         for (QWidget *outer = inner->parentWidget(); outer; inner = outer, outer = outer->parentWidget()) {
             if (auto *window = qobject_cast<QMdiSubWindow *>(outer)) {
-                if (window->widget() == inner) {
-                    if (!m_painted.contains(window)) firstPaint = clock.nsecsElapsed();
+                if (window->widget() == inner)
                     m_painted.insert(window);
-                }
                 break;
             }
         }
         return false;
     }
 
-public: QElapsedTimer clock; qint64 firstPaint = 0;
 private:
     QSet<const QMdiSubWindow *> m_painted;
 };
@@ -133,13 +124,11 @@ QMdiArea *frame()
 
 // Processes events until the window's form has been painted: the window is laid out, painted and
 // its frame flushed within the same pass.
-int loops = 0;
 bool waitPainted(const QMdiSubWindow *window)
 {
     const QDeadlineTimer deadline(2000);
-    loops = 0;
     while (!paintWatch->painted(window) && !deadline.hasExpired())
-        QCoreApplication::processEvents(), ++loops;
+        QCoreApplication::processEvents();
     return paintWatch->painted(window);
 }
 
@@ -189,16 +178,12 @@ public:
 
     QMdiSubWindow *open() override
     {
-        qint64 t0 = paintWatch->clock.nsecsElapsed();
         m_button->click();
-        qint64 t1 = paintWatch->clock.nsecsElapsed();
         const QList<QMdiSubWindow *> windows = frame()->subWindowList(QMdiArea::CreationOrder);
         if (windows.size() != m_before + 1)
             return nullptr;
         QMdiSubWindow *window = windows.last();
         unpainted += !waitPainted(window);
-        qint64 t2 = paintWatch->clock.nsecsElapsed();
-        if (getenv("TRACE")) fprintf(stderr, "%s n=%lld click %.2f to-paint %.2f painted %.2f loops %d\n", m_showDialog ? "calc" : "seq ", (long long)m_before, (t1-t0)/1e6, (paintWatch->firstPaint-t1)/1e6, (t2-paintWatch->firstPaint)/1e6, loops);
         return window;
     }
 
@@ -225,7 +210,6 @@ public:
     // In the order a result window is made: added to the frame, given its widget, the form set up in it.
     QMdiSubWindow *open() override
     {
-        qint64 t0 = paintWatch->clock.nsecsElapsed();
         auto *window = new QMdiSubWindow;
         window->setAttribute(Qt::WA_DeleteOnClose);
         frame()->addSubWindow(window);
@@ -238,10 +222,7 @@ public:
         window->adjustSize();
         window->move(m_position);
         window->show();
-        qint64 t1 = paintWatch->clock.nsecsElapsed();
         unpainted += !waitPainted(window);
-        qint64 t2 = paintWatch->clock.nsecsElapsed();
-        if (getenv("TRACE")) fprintf(stderr, "bare     show %.2f to-paint %.2f painted %.2f loops %d\n", (t1-t0)/1e6, (paintWatch->firstPaint-t1)/1e6, (t2-paintWatch->firstPaint)/1e6, loops);
         return window;
     }
 
@@ -464,7 +445,6 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
         // Each kind goes first in turn.
         for (int k = 0; k < 3; ++k) {
             const int kind = (round + k) % 3;
-            if (getenv("NOSEQ") && kind == 1) continue;
             for (int i = 0; i < n; ++i)
                 us[kind].push_back(timeUs(*kinds[kind]));
             closeChildWindows();
@@ -564,7 +544,7 @@ int main(int argc, char *argv[])
     while (!quiet.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    paintWatch = new PaintWatch; paintWatch->clock.start();
+    paintWatch = new PaintWatch;
     application.installEventFilter(paintWatch);
     if (options.quietResultWindows)
         application.installEventFilter(new QuietForms);

@@ -9,6 +9,7 @@
 
 #include "HelpTopics.h"
 #include "InputDialog.h"
+#include "ReportLines.h"
 #include "platform/PrintSave.h"
 
 #include <QMdiSubWindow>
@@ -93,12 +94,6 @@ template <class Window> Window *runResultSequence(InputDialog &inputDialog)
     auto *window = new Window(inputDialog.frame());
     writeAndShowReport(*window);
     return window;
-}
-
-// Fills a report line of dashes.
-inline QString dashes(int count)
-{
-    return QString(count, QLatin1Char('-'));
 }
 
 } // namespace app

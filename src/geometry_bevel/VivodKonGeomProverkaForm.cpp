@@ -1,17 +1,11 @@
 #include "VivodKonGeomProverkaForm.h"
 
+#include "app/ReportLines.h"
 #include "ui_VivodKonGeomProverkaForm.h"
 
 using app::dashes;
 
 namespace {
-
-// An angle as the report writes it: "<degrees> град.  <minutes> мин. <seconds> сек. ".
-QString angle(const QLineEdit *degrees, const QLineEdit *minutes, const QLineEdit *seconds)
-{
-    return degrees->text() + QStringLiteral(" град.  ") + minutes->text() + QStringLiteral(" мин. ") + seconds->text() +
-           QStringLiteral(" сек. ");
-}
 
 // One gear's part of the report, under its heading: the same literals for the pinion and the wheel.
 struct GearFields
@@ -36,11 +30,12 @@ QStringList gearLines(const QString &heading, const GearFields &g)
         QStringLiteral("Растояние от вершины конуса до базового торца______________ = ") + g.b->text(),
         QStringLiteral("Половины углов :"),
         dashes(30),
-        QStringLiteral("Конуса вершин______________________________________ = ") + angle(g.tipGrad, g.tipMin, g.tipSec),
+        QStringLiteral("Конуса вершин______________________________________ = ") +
+            app::angleText(g.tipGrad, g.tipMin, g.tipSec),
         QStringLiteral("Делительного конуса________________________________ = ") +
-            angle(g.pitchGrad, g.pitchMin, g.pitchSec),
+            app::angleText(g.pitchGrad, g.pitchMin, g.pitchSec),
         QStringLiteral("Конуса впадин______________________________________ = ") +
-            angle(g.rootGrad, g.rootMin, g.rootSec),
+            app::angleText(g.rootGrad, g.rootMin, g.rootSec),
     };
 }
 
@@ -75,8 +70,8 @@ QStringList TformVivodKonGeomProverka::reportLines() const
                QStringLiteral("Коэффициент высоты головки зуба ha= ") + ui->Bha->text(),
                QStringLiteral("Коэффициент радиального зазора  c*= ") + ui->Bc->text(),
                QStringLiteral("Передаточное отношение u=") + ui->Bu->text(),
-               QStringLiteral("Межосевой угол =") + angle(ui->BEgrad, ui->BEmin, ui->BEsec),
-               QStringLiteral("Внешний угол наклона зубьев  (Beta) =") + angle(ui->BGrad, ui->Bmin, ui->BSec),
+               QStringLiteral("Межосевой угол =") + app::angleText(ui->BEgrad, ui->BEmin, ui->BEsec),
+               QStringLiteral("Внешний угол наклона зубьев  (Beta) =") + app::angleText(ui->BGrad, ui->Bmin, ui->BSec),
                QStringLiteral("Внешнее конусное расстояние  Re=") + ui->BRe->text(),
                QStringLiteral("Радиальный зазор : ") + ui->BTip_rad_zazora->text(),
            } +

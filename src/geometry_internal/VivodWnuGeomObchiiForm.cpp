@@ -1,9 +1,10 @@
 #include "VivodWnuGeomObchiiForm.h"
 
 #include "WnuGeomReport.h"
+#include "app/ReportLines.h"
 #include "ui_VivodWnuGeomObchiiForm.h"
 
-using geometry_internal::helixAngle;
+using app::angleText;
 
 TformVivodWnuGeomObchii::TformVivodWnuGeomObchii(QMdiArea *frame)
     : app::ReportWindow(frame, app::Placement::ClientCenter, app::HelpTopic::WnuGeomCommon),
@@ -30,10 +31,10 @@ QStringList TformVivodWnuGeomObchii::reportLines() const
                QStringLiteral("Коэффициент высоты головки зуба ha= ") + ui->Bha->text(),
                QStringLiteral("Коэффициент радиального зазора  c*= ") + ui->Bc->text(),
                QStringLiteral("Передаточное отношение u=") + ui->Bu->text(),
-               QStringLiteral("Внешний угол наклона зубьев  (Beta) = ") + helixAngle(ui->BGrad, ui->Bmin, ui->BSec),
+               QStringLiteral("Внешний угол наклона зубьев  (Beta) = ") + angleText(ui->BGrad, ui->Bmin, ui->BSec),
                QStringLiteral("Межосевое расстояние           aw= ") + ui->BAw->text(),
                QStringLiteral("Коэффициент перекрытия         e= ") + ui->Be->text(),
                QStringLiteral("Угол зацепления              Alfa (tw)= ") + ui->Balfatw->text(),
            } +
-           geometry_internal::pinionAndWheelLines(*ui);
+           app::pinionAndWheelLines(*ui);
 }

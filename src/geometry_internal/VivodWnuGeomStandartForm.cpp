@@ -1,10 +1,11 @@
 #include "VivodWnuGeomStandartForm.h"
 
 #include "WnuGeomReport.h"
+#include "app/ReportLines.h"
 #include "ui_VivodWnuGeomStandartForm.h"
 
+using app::angleText;
 using app::dashes;
-using geometry_internal::helixAngle;
 
 TformVivodWnuGeomStandart::TformVivodWnuGeomStandart(QMdiArea *frame)
     : app::ReportWindow(frame, app::Placement::MainWindowCenter, app::HelpTopic::WnuGeomStand),
@@ -31,12 +32,12 @@ QStringList TformVivodWnuGeomStandart::reportLines() const
                QStringLiteral("Коэффициент высоты головки зуба ha = ") + ui->Bha->text(),
                QStringLiteral("Коэффициент радиального зазора  c* = ") + ui->Bc->text(),
                QStringLiteral("Передаточное отношение u = ") + ui->Bu->text(),
-               QStringLiteral("Внешний угол наклона зубьев  (Beta) = ") + helixAngle(ui->BGrad, ui->Bmin, ui->BSec),
+               QStringLiteral("Внешний угол наклона зубьев  (Beta) = ") + angleText(ui->BGrad, ui->Bmin, ui->BSec),
                QStringLiteral("Межосевое расстояние           aw = ") + ui->BAw->text(),
                QStringLiteral("Коэффициент перекрытия         e = ") + ui->Be->text(),
                QStringLiteral("Угол зацепления              Alfa (tw) = ") + ui->Balfatw->text(),
            } +
-           geometry_internal::pinionAndWheelLines(*ui) +
+           app::pinionAndWheelLines(*ui) +
            QStringList{
                dashes(116),
                QStringLiteral("Параметры долбяка :"),

@@ -1,5 +1,7 @@
 #include "WnuGeomReport.h"
 
+#include "app/ReportLines.h"
+
 using app::dashes;
 
 namespace geometry_internal {
@@ -10,38 +12,6 @@ QStringList reportTitle()
         dashes(152), QStringLiteral("- Результаты расчета геометрии цилиндрической передачи внутреннего зацепления -"),
         dashes(152), QStringLiteral("Параметры передачи :"),
         dashes(37),
-    };
-}
-
-QString helixAngle(const QLineEdit *degrees, const QLineEdit *minutes, const QLineEdit *seconds)
-{
-    return degrees->text() + QStringLiteral(" град.  ") + minutes->text() + QStringLiteral(" мин. ") + seconds->text() +
-           QStringLiteral(" сек. ");
-}
-
-QStringList gearLines(const QString &heading, const QLineEdit *z, const QLineEdit *x, const QLineEdit *da,
-                      const QLineEdit *d, const QLineEdit *db, const QLineEdit *dw, const QLineEdit *df,
-                      const QLineEdit *w, const QLineEdit *zn, const QLineEdit *sy, const QLineEdit *hay)
-{
-    return {
-        dashes(116),
-        heading,
-        dashes(49),
-        QStringLiteral("Количество зубъев______z = ") + z->text(),
-        QStringLiteral("Коэффициент коррекции  x = ") + x->text(),
-        QStringLiteral("Диаметры :"),
-        dashes(30),
-        QStringLiteral("Вершин_______da = ") + da->text(),
-        QStringLiteral("Делительный___d = ") + d->text(),
-        QStringLiteral("Основной_____ db = ") + db->text(),
-        QStringLiteral("Начальный____dw = ") + dw->text(),
-        QStringLiteral("Впадин________df = ") + df->text(),
-        QStringLiteral("Зубомерные размеры :"),
-        dashes(30),
-        QStringLiteral("Длина общей нормали __________w = ") + w->text(),
-        QStringLiteral("Зубьев в длине общей нормали__zn = ") + zn->text(),
-        QStringLiteral("Толщина по хорде_____________ sy = ") + sy->text(),
-        QStringLiteral("Высота до хорды _____________hay = ") + hay->text(),
     };
 }
 

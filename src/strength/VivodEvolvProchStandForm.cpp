@@ -1,5 +1,6 @@
 #include "VivodEvolvProchStandForm.h"
 
+#include "app/ReportLines.h"
 #include "ui_VivodEvolvProchStandForm.h"
 
 using app::dashes;
@@ -65,8 +66,7 @@ QStringList TformVivodProchStand::reportLines() const
                QStringLiteral("Количество зубъев колеса z2 = ") + t(ui->Edtz2),
                QStringLiteral("Коэффициент коррекции шестерни x1 = ") + t(ui->Edtx1),
                QStringLiteral("Коэффициент коррекции колеса x2 = ") + t(ui->Edtx2),
-               QStringLiteral("Угол наклона зубьев  (Beta) = ") + t(ui->EdtGrad) + QStringLiteral(" град.  ") +
-                   t(ui->EdtMin) + QStringLiteral(" мин. ") + t(ui->EdtSec) + QStringLiteral(" сек. "),
+               QStringLiteral("Угол наклона зубьев  (Beta) = ") + app::angleText(ui->EdtGrad, ui->EdtMin, ui->EdtSec),
                QStringLiteral("Межосевое расстояние           aw= ") + t(ui->EdtAw),
                QStringLiteral("Угол зацепления              Alfa (tw)= ") + t(ui->Edtalfatw),
                QStringLiteral("Коэффициент перекрытия         e= ") + t(ui->EdtEa),
