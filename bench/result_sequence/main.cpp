@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -56,7 +57,7 @@ using bench::Watchdog;
 
 struct Options
 {
-    int iterations = 40; // timed openings of each kind for the ratios
+    int iterations = 30; // timed openings of each kind for the ratios
     int perRound = 2;
     int windows = 100; // windows kept open in a series
     int series = 1;
@@ -384,6 +385,49 @@ bool parse(int argc, char *argv[], Options &o)
     return true;
 }
 
+// Opens many windows of each kind in series, every earlier one left open, and prints how much slower
+// the last one opens than the 10th and what each open window holds.
+void openManyWindows(Opening &calculate, Opening &bare, const Options &o, const char *rowName)
+{
+    std::vector<Series> resultSeries, bareSeries;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < o.series; ++i) {
+        const bool resultFirst = i % 2 == 0;
+        (resultFirst ? resultSeries : bareSeries)
+            .push_back(openMany(resultFirst ? calculate : bare, o.windows, rowName));
+        (resultFirst ? bareSeries : resultSeries)
+            .push_back(openMany(resultFirst ? bare : calculate, o.windows, rowName));
+    }
+    const double seriesS = elapsed.nsecsElapsed() / 1e9;
+
+    const int last = o.windows;
+    const double r10 = nthWindowUs(resultSeries, 10), rLast = nthWindowUs(resultSeries, last);
+    const double b10 = nthWindowUs(bareSeries, 10), bLast = nthWindowUs(bareSeries, last);
+    std::printf("  window %d against the 10th, the earlier ones open (each the median of it and the four before "
+                "it): \"Рассчитать\" %.2f (%.2f ms / %.2f ms), bare %.2f (%.2f ms / %.2f ms), %d series (%.1f s)\n",
+                last, rLast / r10, rLast / 1000, r10 / 1000, bLast / b10, bLast / 1000, b10 / 1000, o.series, seriesS);
+
+    const auto held = [](double Memory::*m) { return [m](const Series &x) { return x.held.*m; }; };
+    const double rHeap = medianOver(resultSeries, held(&Memory::heap));
+    const double bHeap = medianOver(bareSeries, held(&Memory::heap));
+    std::printf("  memory per open window, %d open: heap %.0f KiB against %.0f KiB bare, ratio %.2f (mallinfo2); "
+                "resident %.0f KiB against %.0f KiB bare (/proc/self/statm after malloc_trim)\n",
+                o.windows, kib(rHeap), kib(bHeap), rHeap / bHeap,
+                kib(medianOver(resultSeries, held(&Memory::resident))),
+                kib(medianOver(bareSeries, held(&Memory::resident))));
+    // What stays once the windows are closed again. The first series of a run leaves Qt's own tables
+    // grown for that many widgets, so only the later ones tell whether a window leaves something behind.
+    if (o.series > 1) {
+        const auto leftOver = [](const std::vector<Series> &all) {
+            return kib(medianOver(std::vector<Series>(all.begin() + 1, all.end()),
+                                  [](const Series &x) { return x.leftOver.heap; }));
+        };
+        std::printf("  heap left per window once closed: %.1f KiB against %.1f KiB bare (series after the first)\n",
+                    leftOver(resultSeries), leftOver(bareSeries));
+    }
+}
+
 struct RowResult
 {
     bool measured = false;
@@ -392,7 +436,8 @@ struct RowResult
 
 // Times and sizes one row. Not measured when no result window opens, the bare form is not the
 // result window's form, or no report is written.
-RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invited)
+RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invited,
+                  QHash<QString, const char *> &seriesDone)
 {
     Watchdog::progress("starting ", row.name);
     std::printf("\n%s\n", row.name);
@@ -432,6 +477,7 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
                     report->y(), report->width(), report->height(), plain->x(), plain->y(), plain->width(),
                     plain->height());
     const QString reportFile = app::reportFilePath(*report);
+    const QString form = report->widget()->objectName();
     closeChildWindows();
     QFile::remove(reportFile);
 
@@ -455,16 +501,6 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
     const double timingS = elapsed.nsecsElapsed() / 1e9;
     const bool written = QFileInfo(reportFile).size() > 0;
 
-    std::vector<Series> resultSeries, bareSeries;
-    elapsed.restart();
-    for (int i = 0; i < o.series; ++i) {
-        const bool resultFirst = i % 2 == 0;
-        (resultFirst ? resultSeries : bareSeries).push_back(openMany(*kinds[resultFirst ? 0 : 2], o.windows, row.name));
-        (resultFirst ? bareSeries : resultSeries).push_back(openMany(*kinds[resultFirst ? 2 : 0], o.windows, row.name));
-    }
-    const double seriesS = elapsed.nsecsElapsed() / 1e9;
-    invited = nullptr;
-
     const double r = median(us[0]), s = median(us[1]), b = median(us[2]);
     std::printf("  \"Рассчитать\" against the bare form: ratio %.2f (%.2f ms / %.2f ms, median of %d each, %.1f s)"
                 "  [goal <= 1.3]\n",
@@ -473,30 +509,12 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
                 "costs %.2f ms\n",
                 s / b, s / 1000, (r - s) / 1000);
 
-    const int last = o.windows;
-    const double r10 = nthWindowUs(resultSeries, 10), rLast = nthWindowUs(resultSeries, last);
-    const double b10 = nthWindowUs(bareSeries, 10), bLast = nthWindowUs(bareSeries, last);
-    std::printf("  window %d against the 10th, the earlier ones open (each the median of it and the four before "
-                "it): \"Рассчитать\" %.2f (%.2f ms / %.2f ms), bare %.2f (%.2f ms / %.2f ms), %d series (%.1f s)\n",
-                last, rLast / r10, rLast / 1000, r10 / 1000, bLast / b10, bLast / 1000, b10 / 1000, o.series, seriesS);
-
-    const auto held = [](double Memory::*m) { return [m](const Series &x) { return x.held.*m; }; };
-    const double rHeap = medianOver(resultSeries, held(&Memory::heap));
-    const double bHeap = medianOver(bareSeries, held(&Memory::heap));
-    std::printf("  memory per open window, %d open: heap %.0f KiB against %.0f KiB bare, ratio %.2f (mallinfo2); "
-                "resident %.0f KiB against %.0f KiB bare (/proc/self/statm after malloc_trim)\n",
-                o.windows, kib(rHeap), kib(bHeap), rHeap / bHeap,
-                kib(medianOver(resultSeries, held(&Memory::resident))),
-                kib(medianOver(bareSeries, held(&Memory::resident))));
-    // What stays once the windows are closed again. The first series of a run leaves Qt's own tables
-    // grown for that many widgets, so only the later ones tell whether a window leaves something behind.
-    if (o.series > 1) {
-        const auto leftOver = [](const std::vector<Series> &all) {
-            return kib(medianOver(std::vector<Series>(all.begin() + 1, all.end()),
-                                  [](const Series &x) { return x.leftOver.heap; }));
-        };
-        std::printf("  heap left per window once closed: %.1f KiB against %.1f KiB bare (series after the first)\n",
-                    leftOver(resultSeries), leftOver(bareSeries));
+    // Two calculations that share a result window share its figures of many open windows too.
+    if (const auto seen = seriesDone.constFind(form); seen != seriesDone.cend()) {
+        std::printf("  many open windows: the same result window as %s\n", *seen);
+    } else {
+        seriesDone.insert(form, row.name);
+        openManyWindows(calculate, bare, o, row.name);
     }
 
     if (!written)
@@ -559,10 +577,12 @@ int main(int argc, char *argv[])
 
     int failed = 0;
     std::vector<std::pair<const char *, double>> ratios;
+    QHash<QString, const char *> seriesDone; // result form -> the row that measured it
     for (const ReportRow &row : bench::reportRows()) {
         if (!QString::fromUtf8(row.name).contains(options.row))
             continue;
-        const RowResult result = measure(row, options, invited);
+        const RowResult result = measure(row, options, invited, seriesDone);
+        invited = nullptr;
         if (result.measured)
             ratios.emplace_back(row.name, result.ratio);
         else

@@ -13,6 +13,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -173,7 +174,7 @@ bool PrintDialog::execute(QWidget *parent)
     if (chosen && chosen->printerName() == name)
         printerSlot() = std::move(chosen);
     else if (!name.isEmpty() && name != current.printerName())
-        (void)0;
+        printerSlot() = newPrinter(name, &current);
     return true;
 }
 
@@ -194,7 +195,7 @@ PrintDialogForm::PrintDialogForm(QWidget *parent, QList<PrinterEntry> printers, 
         ui->cbPrinter->setCurrentIndex(qMax(0, ui->cbPrinter->findText(proposed, Qt::MatchExactly)));
     showPrinter(ui->cbPrinter->currentIndex());
     ui->cbPrintToFile->setVisible(offerPrintToFile);
-    ui->cbPrintToFile->setChecked(true);
+    ui->cbPrintToFile->setChecked(false);
     updateOk();
 
     connectHandler(ui->cbPrinter, &QComboBox::currentIndexChanged, this,

@@ -31,7 +31,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
@@ -167,8 +166,6 @@ QStringList jobsOf(const QString &queue)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(testsupport::RtfReader)
 
 class TestPrintSave : public QObject
 {
@@ -535,7 +532,8 @@ private slots:
                 needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
             else if (qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w))
                 needed = w->sizeHint().width();
-            QVERIFY2(needed <= w->width(), qPrintable(w->objectName() + QStringLiteral(" %1 > %2").arg(needed).arg(w->width())));
+            QVERIFY2(needed <= w->width(),
+                     qPrintable(w->objectName() + QStringLiteral(" %1 > %2").arg(needed).arg(w->width())));
         }
         const QStringList faults = layoutFaults(&form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -669,27 +667,17 @@ private slots:
         const QString listed = QString::fromLatin1(fonts.readAllStandardOutput());
         QVERIFY2(listed.contains(QLatin1String("LiberationSans")) && !listed.contains(QLatin1String("Bold")),
                  qPrintable(listed));
-        // a line of 8.25-point text is a little over 8.25 points high, well under 9.5 points apart
-        QProcess words;
-        words.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                     QStringLiteral("1"), pdf, QStringLiteral("-")});
-        QVERIFY(words.waitForFinished());
-        const QRegularExpression firstWord(QStringLiteral(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">Параметры<)re"));
-        const QRegularExpressionMatch m = firstWord.match(QString::fromUtf8(words.readAllStandardOutput()));
-        QVERIFY(m.hasMatch());
-        const double height = m.captured(2).toDouble() - m.captured(1).toDouble();
+        // a line of 8.25-point text: its words a little over 8.25 points high
+        const auto first = std::find_if(page.words.cbegin(), page.words.cend(),
+                                        [](const auto &word) { return word.first == QStringLiteral("Параметры"); });
+        QVERIFY(first != page.words.cend());
+        const double height = first->second.height();
         QVERIFY2(height > 8.25 && height < 8.25 * 1.2, qPrintable(QString::number(height)));
     }
 
     // The saved report as a reader of the outside world finds it: pandoc, which ignores the
     // declared code page, or LibreOffice.
-    void savedRtfReadsRightElsewhere_data()
-    {
-        QTest::addColumn<RtfReader>("reader");
-        QTest::newRow("pandoc") << RtfReader::Pandoc;
-        QTest::newRow("LibreOffice") << RtfReader::LibreOffice;
-    }
+    void savedRtfReadsRightElsewhere_data() { addRtfReaderRows(); }
     void savedRtfReadsRightElsewhere()
     {
         QFETCH(RtfReader, reader);
@@ -697,20 +685,10 @@ private slots:
         answerSave(m_dir->file("Отчёт.rtf"));
         print();
         const RtfReading reading = readRtfWith(reader, m_dir->file("Отчёт.rtf"));
-        if (reading.failure.contains(QLatin1String("not installed")))
+        if (reading.readerMissing)
             QSKIP(qPrintable(reading.failure));
         QVERIFY2(reading.failure.isEmpty(), qPrintable(reading.failure));
-        if (reader == RtfReader::LibreOffice) {
-            QCOMPARE(reading.paragraphs, smallReportLines());
-            return;
-        }
-        QStringList expected;
-        for (const QString &line : smallReportLines())
-            expected << line.simplified();
-        QStringList read;
-        for (const QString &line : reading.paragraphs)
-            read << line.simplified();
-        QCOMPARE(read, expected);
+        QCOMPARE(reading.paragraphs, asReadBy(reader, smallReportLines()));
     }
 };
 

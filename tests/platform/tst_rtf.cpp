@@ -35,8 +35,6 @@ QStringList trickyLines()
 
 } // namespace
 
-Q_DECLARE_METATYPE(RtfReader)
-
 class TestRtf : public QObject
 {
     Q_OBJECT
@@ -100,27 +98,17 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("capital A") << "А"
-                                   << QByteArray("\\u1040\\'c0");
-        QTest::newRow("small ya") << "я"
-                                  << QByteArray("\\u1103\\'ff");
-        QTest::newRow("capital YO") << "Ё"
-                                    << QByteArray("\\u1025\\'a8");
-        QTest::newRow("broken bar") << "¦"
-                                    << QByteArray("\\u166\\'a6");
-        QTest::newRow("numero sign") << "№"
-                                     << QByteArray("\\u8470\\'b9");
-        QTest::newRow("degree") << "°"
-                                << QByteArray("\\u176\\'b0");
-        QTest::newRow("euro") << "€"
-                              << QByteArray("\\u8364\\'88");
-        QTest::newRow("greek alpha, not in the code page") << "α"
-                                                           << QByteArray("\\u945\\'3f");
-        QTest::newRow("less or equal, not in the code page") << "≤"
-                                                             << QByteArray("\\u8804\\'3f");
+        QTest::newRow("capital A") << "А" << QByteArray("\\u1040\\'c0");
+        QTest::newRow("small ya") << "я" << QByteArray("\\u1103\\'ff");
+        QTest::newRow("capital YO") << "Ё" << QByteArray("\\u1025\\'a8");
+        QTest::newRow("broken bar") << "¦" << QByteArray("\\u166\\'a6");
+        QTest::newRow("numero sign") << "№" << QByteArray("\\u8470\\'b9");
+        QTest::newRow("degree") << "°" << QByteArray("\\u176\\'b0");
+        QTest::newRow("euro") << "€" << QByteArray("\\u8364\\'88");
+        QTest::newRow("greek alpha, not in the code page") << "α" << QByteArray("\\u945\\'3f");
+        QTest::newRow("less or equal, not in the code page") << "≤" << QByteArray("\\u8804\\'3f");
         QTest::newRow("above 0x7fff: negative") << QString(QChar(0xFF01)) << QByteArray("\\u-255\\'3f");
-        QTest::newRow("ascii stays as it is") << "aw= 210,000"
-                                              << QByteArray("aw= 210,000\\par");
+        QTest::newRow("ascii stays as it is") << "aw= 210,000" << QByteArray("aw= 210,000\\par");
     }
     void unicodeWithCodePageFallback()
     {
@@ -133,12 +121,7 @@ private slots:
 
     // Readers of the outside world: pandoc ignores \ansicpg1251 and reads \'xx as Latin-1, so the
     // text must come from \uN; LibreOffice keeps every blank as well.
-    void independentReaderFindsEveryLine_data()
-    {
-        QTest::addColumn<RtfReader>("reader");
-        QTest::newRow("pandoc") << RtfReader::Pandoc;
-        QTest::newRow("LibreOffice") << RtfReader::LibreOffice;
-    }
+    void independentReaderFindsEveryLine_data() { testsupport::addRtfReaderRows(); }
     void independentReaderFindsEveryLine()
     {
         QFETCH(RtfReader, reader);
@@ -146,22 +129,10 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("отчёт.rtf"));
         QVERIFY(testsupport::writeBytes(path, documentOf(trickyLines())));
         const testsupport::RtfReading reading = testsupport::readRtfWith(reader, path);
-        if (reading.failure.contains(QLatin1String("not installed")))
+        if (reading.readerMissing)
             QSKIP(qPrintable(reading.failure));
         QVERIFY2(reading.failure.isEmpty(), qPrintable(reading.failure));
-        if (reader == RtfReader::LibreOffice) {
-            QCOMPARE(reading.paragraphs, trickyLines());
-            return;
-        }
-        // pandoc's plain text: the words of every non-empty line, in order, one line each
-        QStringList words;
-        for (const QString &line : trickyLines())
-            if (!line.simplified().isEmpty())
-                words << line.simplified();
-        QStringList read;
-        for (const QString &line : reading.paragraphs)
-            read << line.simplified();
-        QCOMPARE(read, words);
+        QCOMPARE(reading.paragraphs, testsupport::asReadBy(reader, trickyLines()));
     }
 
     // LibreOffice opens the document on A4 and puts the text 15 mm (42.5 points) in from the left
@@ -172,8 +143,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("report.rtf"));
         QVERIFY(testsupport::writeBytes(path, documentOf(trickyLines())));
         QString failure;
-        const QString pdf = testsupport::convertToPdfWithLibreOffice(path, &failure);
-        if (failure.contains(QLatin1String("not installed")))
+        bool missing = false;
+        const QString pdf = testsupport::convertToPdfWithLibreOffice(path, &failure, &missing);
+        if (missing)
             QSKIP(qPrintable(failure));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const testsupport::PdfPage page = testsupport::firstPageOf(pdf);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <cctype>
 
@@ -106,13 +107,14 @@ struct Run
 {
     QByteArray output;
     QString failure;
+    bool missing = false;
 };
 
 Run run(const QString &program, const QStringList &arguments, int timeoutMs = 60000)
 {
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty())
-        return {{}, program + QStringLiteral(" is not installed")};
+        return {{}, program + QStringLiteral(" is not installed"), true};
     QProcess p;
     p.start(path, arguments);
     if (!p.waitForFinished(timeoutMs)) {
@@ -134,13 +136,16 @@ QStringList libreOfficeArguments()
 }
 
 // The converted file, written beside the document under the document's base name.
-QString convertWithLibreOffice(const QString &rtfPath, const QString &to, const QString &suffix, QString *failure)
+QString convertWithLibreOffice(const QString &rtfPath, const QString &to, const QString &suffix, QString *failure,
+                               bool *missing)
 {
     const QFileInfo source(rtfPath);
-    const Run r = run(QStringLiteral("soffice"), libreOfficeArguments() + QStringList{QStringLiteral("--convert-to"), to,
-                                                                                       QStringLiteral("--outdir"),
-                                                                                       source.absolutePath(), rtfPath});
+    const Run r = run(QStringLiteral("soffice"),
+                      libreOfficeArguments() + QStringList{QStringLiteral("--convert-to"), to,
+                                                           QStringLiteral("--outdir"), source.absolutePath(), rtfPath});
     const QString converted = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + suffix;
+    if (missing)
+        *missing = r.missing;
     if (!r.failure.isEmpty())
         *failure = r.failure;
     else if (!QFileInfo::exists(converted))
@@ -150,6 +155,24 @@ QString convertWithLibreOffice(const QString &rtfPath, const QString &to, const 
 
 } // namespace
 
+void addRtfReaderRows()
+{
+    QTest::addColumn<RtfReader>("reader");
+    QTest::newRow("pandoc") << RtfReader::Pandoc;
+    QTest::newRow("LibreOffice") << RtfReader::LibreOffice;
+}
+
+QStringList asReadBy(RtfReader reader, const QStringList &paragraphs)
+{
+    if (reader == RtfReader::LibreOffice)
+        return paragraphs;
+    QStringList words;
+    for (const QString &p : paragraphs)
+        if (!p.simplified().isEmpty())
+            words << p.simplified();
+    return words;
+}
+
 RtfReading readRtfWith(RtfReader reader, const QString &rtfPath)
 {
     RtfReading reading;
@@ -157,14 +180,15 @@ RtfReading readRtfWith(RtfReader reader, const QString &rtfPath)
         const Run r = run(QStringLiteral("pandoc"), {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
                                                      QStringLiteral("plain"), QStringLiteral("--wrap=none"), rtfPath});
         reading.failure = r.failure;
-        // one paragraph a line, an empty line between them
+        reading.readerMissing = r.missing;
+        // one paragraph a line, an empty line between them; blanks as pandoc spaces words
         for (const QString &line : QString::fromUtf8(r.output).split(QLatin1Char('\n')))
-            if (!line.isEmpty())
-                reading.paragraphs << line;
+            if (!line.simplified().isEmpty())
+                reading.paragraphs << line.simplified();
         return reading;
     }
-    const QString text =
-        convertWithLibreOffice(rtfPath, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral(".txt"), &reading.failure);
+    const QString text = convertWithLibreOffice(rtfPath, QStringLiteral("txt:Text (encoded):UTF8"),
+                                                QStringLiteral(".txt"), &reading.failure, &reading.readerMissing);
     if (text.isEmpty())
         return reading;
     QFile file(text);
@@ -182,17 +206,17 @@ RtfReading readRtfWith(RtfReader reader, const QString &rtfPath)
     return reading;
 }
 
-QString convertToPdfWithLibreOffice(const QString &rtfPath, QString *failure)
+QString convertToPdfWithLibreOffice(const QString &rtfPath, QString *failure, bool *missing)
 {
-    return convertWithLibreOffice(rtfPath, QStringLiteral("pdf"), QStringLiteral(".pdf"), failure);
+    return convertWithLibreOffice(rtfPath, QStringLiteral("pdf"), QStringLiteral(".pdf"), failure, missing);
 }
 
 PdfPage firstPageOf(const QString &pdfPath)
 {
     PdfPage page;
-    const Run r = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                                    QStringLiteral("-l"), QStringLiteral("1"), pdfPath,
-                                                    QStringLiteral("-")});
+    const Run r =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), pdfPath, QStringLiteral("-")});
     if (!r.failure.isEmpty()) {
         page.failure = r.failure;
         return page;
@@ -200,7 +224,7 @@ PdfPage firstPageOf(const QString &pdfPath)
     const QString html = QString::fromUtf8(r.output);
     static const QRegularExpression size(QLatin1String(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
     static const QRegularExpression word(
-        QLatin1String(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re"));
+        QLatin1String(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re"));
     const QRegularExpressionMatch m = size.match(html);
     if (!m.hasMatch()) {
         page.failure = QStringLiteral("no page in ") + pdfPath;
@@ -209,8 +233,10 @@ PdfPage firstPageOf(const QString &pdfPath)
     page.size = {m.captured(1).toDouble(), m.captured(2).toDouble()};
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch w = it.next();
-        page.text |= QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
-                            QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+        const QRectF box(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                         QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+        page.text |= box;
+        page.words.append({w.captured(5), box});
     }
     return page;
 }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QMetaType>
+#include <QPair>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
@@ -18,14 +21,21 @@ enum class RtfReader {
     LibreOffice, // keeps every paragraph as written
 };
 
+// A test's rows, one for each reader, in a column "reader".
+void addRtfReaderRows();
+
 struct RtfReading
 {
     QStringList paragraphs;
+    bool readerMissing = false;
     QString failure; // why there are none: the reader is not installed, or what it said
 };
 
 // The document's paragraphs as that reader converts them to plain text.
 RtfReading readRtfWith(RtfReader reader, const QString &rtfPath);
+
+// What that reader should give back of these paragraphs.
+QStringList asReadBy(RtfReader reader, const QStringList &paragraphs);
 
 // The first page of a PDF file as poppler reads it: its size and the box round every word on it, in
 // points.
@@ -33,11 +43,15 @@ struct PdfPage
 {
     QSizeF size;
     QRectF text;
+    QList<QPair<QString, QRectF>> words;
     QString failure; // why there is no page: poppler-utils missing, or what it said
 };
 PdfPage firstPageOf(const QString &pdfPath);
 
-// The PDF file LibreOffice makes of the document (beside it), or the reason it made none.
-QString convertToPdfWithLibreOffice(const QString &rtfPath, QString *failure);
+// The PDF file LibreOffice makes of the document (beside it), or the reason it made none and whether
+// that is LibreOffice missing.
+QString convertToPdfWithLibreOffice(const QString &rtfPath, QString *failure, bool *missing);
 
 } // namespace testsupport
+
+Q_DECLARE_METATYPE(testsupport::RtfReader)
