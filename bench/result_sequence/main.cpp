@@ -95,7 +95,7 @@ private:
 
 // Models a change to the result windows (--quiet-result-windows): the notices that a modal dialog
 // opened or closed and that the main window was activated or deactivated are not passed on into a
-// child window's form. Qt sends them to every widget of the main window, one by one, on every
+// result window's form. Qt sends them to every widget of the main window, one by one, on every
 // showing and hiding of an input dialog; a form's read-only fields do nothing with them.
 class QuietForms : public QObject
 {
@@ -107,7 +107,7 @@ protected:
         case QEvent::WindowUnblocked:
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate: {
-            auto *window = qobject_cast<QMdiSubWindow *>(watched->parent());
+            auto *window = qobject_cast<app::ResultWindow *>(watched->parent());
             return window && window->widget() == watched;
         }
         default:
