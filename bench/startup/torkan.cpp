@@ -9,12 +9,11 @@ int main(int argc, char *argv[])
     bench::mark("main");
     platform::Application application(argc, argv);
     bench::mark("application");
-    app::createStartupWindows(app::startupTable());
-    if (!Main_Menu)
-        return 1;
-    bench::mark("windows created");
+    // The program's own start (main window shown, the other windows created after its first frame);
+    // the first paint ends the measurement, so the windows created after it are not counted here:
+    // bench_startup --stages times them.
+    app::startProgram(app::startupTable());
     bench::FirstPaintExit::install(Main_Menu);
-    Main_Menu->showMaximized();
     bench::mark("shown");
     return application.exec();
 }

@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QStyle>
@@ -64,6 +65,25 @@ void ResultWindow::open()
     }
     move(qMax(0, position.x()), qMax(0, position.y()));
     show();
+}
+
+bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget()) {
+        switch (event->type()) {
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            return true;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            if (widget()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void ResultWindow::activate()

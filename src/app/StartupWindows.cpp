@@ -5,6 +5,9 @@
 #include "platform/Application.h"
 
 #include <QByteArrayView>
+#include <QEvent>
+#include <QMenuBar>
+#include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
@@ -66,9 +69,10 @@ StartupWindows inStartupOrder(StartupWindows rows)
     return rows;
 }
 
-void createStartupWindows(const StartupWindows &table)
+namespace {
+
+void createRows(const StartupWindows &table)
 {
-    Main_Menu = new TMain_Menu();
     for (const StartupWindow &row : table) {
         try {
             row.create(*Main_Menu);
@@ -76,6 +80,61 @@ void createStartupWindows(const StartupWindows &table)
             platform::Application::showCurrentError();
         }
     }
+}
+
+// Runs `next` once, just after the first paint of `window` (or after a second, should the window
+// never be painted, minimised at start say).
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> next) : QObject(window), m_next(std::move(next))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { run(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // queued: the frame is handed to the screen before the work starts
+            QTimer::singleShot(0, this, [this] { run(); });
+        }
+        return false;
+    }
+
+private:
+    void run()
+    {
+        if (!m_next)
+            return;
+        const std::function<void()> next = std::move(m_next);
+        m_next = nullptr;
+        deleteLater();
+        next();
+    }
+
+    std::function<void()> m_next;
+};
+
+} // namespace
+
+void createStartupWindows(const StartupWindows &table)
+{
+    Main_Menu = new TMain_Menu();
+    createRows(table);
+}
+
+void startProgram(const StartupWindows &table)
+{
+    Main_Menu = new TMain_Menu();
+    Main_Menu->menuBar()->setEnabled(false);
+    new AfterFirstPaint(Main_Menu, [table] {
+        createRows(table);
+        Main_Menu->menuBar()->setEnabled(true);
+    });
+    Main_Menu->showMaximized();
 }
 
 } // namespace app

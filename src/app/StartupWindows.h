@@ -32,4 +32,9 @@ StartupWindows inStartupOrder(StartupWindows rows);
 // with the next.
 void createStartupWindows(const StartupWindows &table);
 
+// The program's start: the main window is created and shown maximised, and the other windows of
+// `table` are created in their order right after its first frame has reached the screen, so that
+// the user sees the program at once. Until they exist the menu takes no command.
+void startProgram(const StartupWindows &table);
+
 } // namespace app
