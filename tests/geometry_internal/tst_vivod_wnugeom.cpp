@@ -112,7 +112,7 @@ const Texts kStandardFields = {
     {"BAw", "200"},
     {"Bu", "5"},
     {"Be", "1.886"},
-    {"Balfatw", "20.763"},
+    {"Balfatw", "20.000"},
     {"Bda1", "109,9762"},
     {"Bda2", "490"},
     {"Bd1", "100"},
@@ -167,16 +167,16 @@ const Texts kGeneralFields = {
     {"BSec", "0"},
     {"BAw", "240,000"},
     {"Bu", "5"},
-    {"Be", "1.886"},
+    {"Be", "1.626"},
     {"Balfatw", "20,000"},
     {"Bda1", "132"},
     {"Bda2", "590,4"},
     {"Bd1", "120"},
     {"Bd2", "600"},
-    {"Bdb1", "124,0394"},
+    {"Bdb1", "112,7631"},
     {"Bdb2", "563,8155"},
-    {"Bdw1", "132,0000"},
-    {"Bdw2", "602,3907"},
+    {"Bdw1", "120,0000"},
+    {"Bdw2", "600,0000"},
     {"Bdf1", "105"},
     {"Bdf2", "615"},
     {"Bw1", "45,96263"},
@@ -184,9 +184,9 @@ const Texts kGeneralFields = {
     {"Bzn1", "3"},
     {"Bzn2", "12"},
     {"Bsy1", "9,415091"},
-    {"Bsy2", "10,35204"},
+    {"Bsy2", "9,424390"},
     {"Bhay1", "6,184959"},
-    {"Bhay2", "5,955522"},
+    {"Bhay2", "4,762990"},
     {"Bsy1_0", "4,168586"},
     {"Bhay1_0", "0,032919"},
     {"Bsy2_0", "6,056260"},
@@ -453,9 +453,9 @@ private slots:
         QTest::newRow("general, line 10 with no blank after u=") << "general" << 10 << "Передаточное отношение u=5";
         QTest::newRow("general, line 12 ends in 240,000")
             << "general" << 12 << "Межосевое расстояние           aw= 240,000";
-        QTest::newRow("general, line 13 ends in 1.886") << "general" << 13 << "Коэффициент перекрытия         e= 1.886";
+        QTest::newRow("general, line 13 ends in 1.626") << "general" << 13 << "Коэффициент перекрытия         e= 1.626";
         QTest::newRow("general, the last line is the wheel's height to the chord")
-            << "general" << 50 << "Высота до хорды _____________hay = 5,955522";
+            << "general" << 50 << "Высота до хорды _____________hay = 4,762990";
         QTest::newRow("standard, the cutter's tip diameter comes last")
             << "standard" << 57 << "Диаметр вершин долбяка ________ da = 139";
         QTest::newRow("standard, the cutter's correction before its tip diameter")

@@ -40,7 +40,12 @@ struct ReportCase
 
 // Each fixture in fixtures/ is named as its report file. It was typed by hand from the table of the
 // report's lines in UTF-8 with LF ends, then `sed 's/$/\r/' | iconv -f UTF-8 -t CP1251`;
-// `iconv -f CP1251` shows it readably.
+// `iconv -f CP1251` shows it readably. Where the table of lines carried values that gear theory
+// contradicts, the fixtures carry the mended ones (tst_worked_examples checks them): line 13 of
+// NarGeomPoverka.txt "1,6835" (the gear ratio had been copied into the contact ratio), line 14 of
+// WnuGeomPoverkaStd.txt "20.000" (aw = a), and lines 13, 24, 25, 43, 49 and 50 of WnuGeomPoverkaObch.txt
+// "1.626", "112,7631", "120,0000", "600,0000", "9,424390", "4,762990" (the pair's own tips, d1·cos α,
+// dw = d where aw = a, and a wheel without shift).
 const QList<ReportCase> &reportCases()
 {
     static const QList<ReportCase> cases = {
