@@ -4,6 +4,7 @@
 #include "FakeViewer.h"
 #include "Fixture.h"
 #include "ModalAnswer.h"
+#include "SmallInputDialog.h"
 #include "TestMain.h"
 #include "app/InputDialog.h"
 #include "app/Menu_red.h"
@@ -22,42 +23,6 @@
 using namespace testsupport;
 
 namespace {
-
-class SmallInput : public app::InputDialog
-{
-public:
-    explicit SmallInput(QMdiArea *frame)
-        : app::InputDialog(frame, platform::Border::ToolWindow, platform::Position::MainWindowCenter,
-                           app::HelpTopic::TabKon)
-    {
-        setObjectName(QStringLiteral("SmallInput"));
-        setProperty("pixelFont", QStringLiteral("11px MS Sans Serif"));
-        resize(200, 100);
-        edit = new QLineEdit(this);
-        edit->setGeometry(8, 8, 100, 21);
-        Vvod = new QPushButton(QStringLiteral("Рассчитать"), this);
-        Vvod->setObjectName(QStringLiteral("Vvod"));
-        Vvod->setProperty("pixelFont", QStringLiteral("bold 13px"));
-        Vvod->setGeometry(8, 60, 100, 30);
-        btnHelp = new QPushButton(QStringLiteral("Помощь"), this);
-        btnHelp->setObjectName(QStringLiteral("btnHelp"));
-        btnHelp->setGeometry(113, 63, 79, 25);
-        setBaseWidgets(
-            Vvod, [this] { VvodClick(); }, btnHelp);
-    }
-    void VvodClick()
-    {
-        ++calculations;
-        if (onCalculate)
-            onCalculate();
-    }
-
-    QLineEdit *edit;
-    QPushButton *Vvod;
-    QPushButton *btnHelp;
-    int calculations = 0;
-    std::function<void()> onCalculate;
-};
 
 // A choice dialog: its one button leads to `next`.
 class SmallChoice : public platform::Dialog
@@ -78,11 +43,11 @@ public:
 class TestDialogFrame : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<SmallInput> m_input;
+    std::unique_ptr<SmallInputDialog> m_input;
 
 private slots:
     void initTestCase() { startWindows({}); }
-    void init() { m_input = std::make_unique<SmallInput>(Main_Menu->mdiArea()); }
+    void init() { m_input = std::make_unique<SmallInputDialog>(Main_Menu->mdiArea(), app::HelpTopic::TabKon); }
     void cleanup()
     {
         m_input.reset();

@@ -4,6 +4,7 @@
 #include "FakeViewer.h"
 #include "Fixture.h"
 #include "ModalAnswer.h"
+#include "SmallInputDialog.h"
 #include "app/HelpTopics.h"
 #include "app/InputDialog.h"
 #include "app/Menu_red.h"
@@ -21,29 +22,6 @@
 
 using app::HelpTopic;
 using namespace testsupport;
-
-namespace {
-
-// A dialog of the test's own on the input dialogs' frame, which owns the help button's handler.
-class HelpDialog : public app::InputDialog
-{
-public:
-    explicit HelpDialog(QMdiArea *frame)
-        : app::InputDialog(frame, platform::Border::ToolWindow, platform::Position::MainWindowCenter,
-                           HelpTopic::KonGeom)
-    {
-        resize(200, 60);
-        auto *vvod = new QPushButton(QStringLiteral("Рассчитать"), this);
-        vvod->setGeometry(8, 20, 100, 25);
-        btnHelp = new QPushButton(QStringLiteral("Помощь"), this);
-        btnHelp->setGeometry(113, 20, 79, 25);
-        setBaseWidgets(
-            vvod, [] {}, btnHelp);
-    }
-    QPushButton *btnHelp;
-};
-
-} // namespace
 
 class TestHelp : public QObject
 {
@@ -154,7 +132,7 @@ private slots:
         QList<MessageBoxSeen> seen;
         bool dialogStayed = false;
         if (fromDialog) {
-            HelpDialog dialog(Main_Menu->mdiArea());
+            SmallInputDialog dialog(Main_Menu->mdiArea(), HelpTopic::KonGeom);
             answerModalWidget([&dialog](QWidget *w) { return w == &dialog; },
                               [&](QWidget *) {
                                   answerMessageBox(QStringLiteral("OK"), &seen);
