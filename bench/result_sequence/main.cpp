@@ -24,7 +24,7 @@
 #include "Watchdog.h"
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
-#include "app/StartupTable.h"
+#include "program/StartupTable.h"
 #include "platform/Application.h"
 #include "platform/testing/ProgramDirOverride.h"
 

@@ -5,7 +5,7 @@
 // The look's steps are those of platform::setUpLook, taken one at a time here; keep them in step.
 #include "FirstPaint.h"
 #include "app/Menu_red.h"
-#include "app/StartupTable.h"
+#include "program/StartupTable.h"
 #include "platform/Application.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 // The program's start-up exactly as main.cpp does it, leaving at the first paint of the main window.
 #include "FirstPaint.h"
 #include "app/Menu_red.h"
-#include "app/StartupTable.h"
+#include "program/StartupTable.h"
 #include "platform/Application.h"
 
 int main(int argc, char *argv[])

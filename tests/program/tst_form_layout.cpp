@@ -4,7 +4,7 @@
 #include "LayoutCheck.h"
 #include "TestMain.h"
 #include "app/Menu_red.h"
-#include "app/StartupTable.h"
+#include "program/StartupTable.h"
 
 #include <QDialog>
 #include <QTest>

@@ -2,7 +2,7 @@
 // created in their order.
 #include "Fixture.h"
 #include "app/Menu_red.h"
-#include "app/StartupTable.h"
+#include "program/StartupTable.h"
 #include "platform/Application.h"
 
 #include <QDir>

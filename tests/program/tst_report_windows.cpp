@@ -10,7 +10,7 @@
 #include "TestMain.h"
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
-#include "app/StartupTable.h"
+#include "program/StartupTable.h"
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
 #include "platform/testing/FileFaults.h"

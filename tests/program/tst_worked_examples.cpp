@@ -17,7 +17,7 @@
 #include "GearFormulas.h"
 #include "TestMain.h"
 #include "app/Menu_red.h"
-#include "app/StartupTable.h"
+#include "program/StartupTable.h"
 #include "drawing_tables/TableMemo.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StartupWindows.h"
+#include "app/StartupWindows.h"
 
 namespace app {
 
