@@ -3,6 +3,7 @@
 // written in place says why it stopped. Small files matter most here: they are the ones a buffered
 // writer keeps to itself until the last flush, whose failure is easy to lose.
 #include "Child.h"
+#include "FileSizeLimit.h"
 #include "Files.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
@@ -32,33 +33,6 @@ namespace {
 
 const QString writeError = QStringLiteral("Ошибка записи в файл");
 
-// While it lives, no file of this process may grow past `bytes`; a write beyond gets EFBIG instead
-// of the signal that would end the process. Nothing may be logged meanwhile: the test log may be a
-// file itself.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        ::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old = {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_set = false;
-};
-
 // What a child process with its own small disk reported, as lines: a first line "skip" and why,
 // or whatever the check put there.
 struct ChildReport
@@ -69,15 +43,7 @@ struct ChildReport
 
 void sendLine(int fd, const QString &line)
 {
-    const QByteArray bytes = line.toUtf8() + '\n';
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n <= 0 && errno != EINTR)
-            return;
-        if (n > 0)
-            done += n;
-    }
+    testsupport::sendAll(fd, line.toUtf8() + '\n');
 }
 
 bool writeProcFile(const char *path, const QByteArray &text)
@@ -189,7 +155,7 @@ private slots:
         QString error;
         bool limited = false;
         {
-            FileSizeLimit fileSizeLimit{rlim_t(limit)};
+            testsupport::FileSizeLimit fileSizeLimit{rlim_t(limit)};
             limited = fileSizeLimit.isSet();
             error = errorOf([&] { platform::replaceFile(path, newBytes); });
         }
@@ -235,7 +201,7 @@ private slots:
         QString error;
         bool limited = false;
         {
-            FileSizeLimit fileSizeLimit{rlim_t(limit)};
+            testsupport::FileSizeLimit fileSizeLimit{rlim_t(limit)};
             limited = fileSizeLimit.isSet();
             error = errorOf([&] { platform::writeLines(path, lines); });
         }

@@ -374,7 +374,8 @@ private slots:
         if (fault == "full disk") {
             // Only a child process may be given the file-size limit; it reports what it saw.
             const ChildResult child = runInChild([&press](int out) {
-                if (!strengthtest::limitFileSize(4) || !strengthtest::send(out, press().join('\n').toUtf8()))
+                const testsupport::FileSizeLimit limit(4);
+                if (!limit.isSet() || !testsupport::sendAll(out, press().join('\n').toUtf8()))
                     ::_exit(2);
             });
             QVERIFY(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0);

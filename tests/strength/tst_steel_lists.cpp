@@ -289,7 +289,8 @@ private slots:
         QString error;
         if (fault == "full disk") {
             const testsupport::ChildResult child = testsupport::runInChild([&act](int out) {
-                if (!strengthtest::limitFileSize(4) || !strengthtest::send(out, errorOf(act).toUtf8()))
+                const testsupport::FileSizeLimit limit(4);
+                if (!limit.isSet() || !testsupport::sendAll(out, errorOf(act).toUtf8()))
                     ::_exit(2);
             });
             QVERIFY(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0);

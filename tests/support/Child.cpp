@@ -42,6 +42,20 @@ ChildResult runInChild(const std::function<void(int out)> &child)
     return result;
 }
 
+bool sendAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 QString errorOf(const std::function<void()> &action)
 {
     try {

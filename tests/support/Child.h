@@ -18,6 +18,9 @@ struct ChildResult
 // and ends with _exit() (returning from it ends the child with status 0).
 ChildResult runInChild(const std::function<void(int out)> &child);
 
+// Writes all of `bytes` to `fd` (a child's report to the test); false when it could not.
+bool sendAll(int fd, const QByteArray &bytes);
+
 // The text of the platform::Error the action throws; a null text when it throws none.
 QString errorOf(const std::function<void()> &action);
 
