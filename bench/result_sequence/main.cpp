@@ -24,9 +24,10 @@
 #include "Watchdog.h"
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
-#include "program/StartupTable.h"
+#include "app/testing/StartupWindows.h"
 #include "platform/Application.h"
 #include "platform/testing/ProgramDirOverride.h"
+#include "program/StartupTable.h"
 
 #include <QAbstractButton>
 #include <QDeadlineTimer>
@@ -550,7 +551,7 @@ int main(int argc, char *argv[])
     const QDialog *invited = nullptr;
     watchForUninvitedDialogs(&invited);
     Watchdog::progress("creating the start-up windows");
-    app::createStartupWindows(app::startupTable());
+    app::testing::createStartupWindows(app::startupTable());
     if (!Main_Menu)
         return 1;
     Main_Menu->showMaximized();

@@ -5,8 +5,9 @@
 // The look's steps are those of platform::setUpLook, taken one at a time here; keep them in step.
 #include "FirstPaint.h"
 #include "app/Menu_red.h"
-#include "program/StartupTable.h"
+#include "app/testing/StartupWindows.h"
 #include "platform/Application.h"
+#include "program/StartupTable.h"
 
 #include <QFont>
 #include <QIcon>
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     bench::mark("look: icon");
 
     // the main window first, then each row, as createStartupWindows goes
-    app::createStartupWindows({});
+    app::testing::createStartupWindows({});
     bench::mark("Main_Menu");
     for (const app::StartupWindow &row : app::startupTable()) {
         row.create(*Main_Menu);

@@ -1,30 +1,22 @@
 // The help file and its topics: every help button opens one fixed page of "Torkan.chm" in the
-// program directory; the menu's contents entry opens the file as a whole.
+// program directory; the menu's contents entry opens the file as a whole. Each subsystem names its
+// own pages (`<subsystem>/HelpTopics.h`), so a new page is known where it is used and nowhere else.
 #pragma once
 
-#include <QString>
+#include "platform/HelpViewer.h"
+
+#include <QStringView>
 
 namespace app {
 
-enum class HelpTopic {
-    NarGeomProverka,
-    NarGeomProekt,
-    WnuGeomStand,
-    WnuGeomCommon,
-    KonGeom,
-    ProchStand,
-    ProchCommon,
-    TabCilindr,
-    TabKon,
+// One page of the help file, as a subsystem names it: `inline constexpr app::HelpTopic x{u"X.htm"};`
+struct HelpTopic
+{
+    QStringView page;
 };
 
-// The page of each topic inside the help file.
-QString helpTopicPage(HelpTopic topic);
-// Every topic, in the order above.
-const QList<HelpTopic> &allHelpTopics();
-
-// "mk:@MSITStore:" + program directory + "Torkan.chm::/" + page
-QString helpTopicLocation(const QString &page);
+// The program directory's help file and the topic's page.
+platform::HelpLocation helpTopicLocation(HelpTopic topic);
 
 // Both start the help viewer and forget it. When the help file is not there or no viewer can be
 // started they throw platform::Error naming the file; they run inside handlers, which show it in the

@@ -13,12 +13,15 @@
 
 TMain_Menu *Main_Menu = nullptr;
 
-namespace app {
+namespace {
+
+// The exit question of both exit paths; true for Yes.
 bool askExit()
 {
     return platform::confirm(QStringLiteral("Вы действительно хотите выйти из программы ?"));
 }
-} // namespace app
+
+} // namespace
 
 TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMain_Menu>())
 {
@@ -29,10 +32,6 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     ui->mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    for (QAction *entry :
-         {ui->Geom_Nar, ui->Geom_Wnu, ui->Geom_Kon, ui->Proch_evolventa, ui->Tab_Cilindr, ui->Tab_Konich, ui->About}) {
-        platform::connectHandler(entry, &QAction::triggered, this, [this, entry] { showTarget(entry); });
-    }
     platform::connectHandler(ui->cmdExit, &QAction::triggered, this, [this] { cmdExitClick(); });
     platform::connectHandler(ui->Tile1, &QAction::triggered, this, [this] { Tile1Click(); });
     platform::connectHandler(ui->Cascade1, &QAction::triggered, this, [this] { Cascade1Click(); });
@@ -61,6 +60,8 @@ void TMain_Menu::setMenuTarget(const char *entryName, QDialog *dialog)
         qCritical("The main menu has no entry %s", entryName);
         return;
     }
+    if (!m_targets.contains(action))
+        platform::connectHandler(action, &QAction::triggered, this, [this, action] { showTarget(action); });
     m_targets.insert(action, dialog);
 }
 
@@ -105,13 +106,13 @@ void TMain_Menu::HelpTopicClick()
 
 void TMain_Menu::cmdExitClick()
 {
-    if (app::askExit())
+    if (askExit())
         QCoreApplication::exit(0);
 }
 
 void TMain_Menu::closeEvent(QCloseEvent *event)
 {
-    if (!app::askExit()) {
+    if (!askExit()) {
         event->ignore();
         return;
     }

@@ -22,8 +22,9 @@ public:
 
     QMdiArea *mdiArea() const;
 
-    // The dialog that the menu entry of this object name shows modally. Naming an entry the menu does
-    // not have is a fault of the caller and stops a debug build. Entries without a dialog do nothing.
+    // Connects the menu entry of this object name to showing `dialog` modally (a second call for the
+    // same entry replaces the dialog). Naming an entry the menu does not have is a fault of the caller
+    // and stops a debug build. Entries never given a dialog do nothing.
     void setMenuTarget(const char *entryName, QDialog *dialog);
     QAction *entry(const char *name) const;
 
@@ -42,10 +43,3 @@ private:
 };
 
 extern TMain_Menu *Main_Menu;
-
-namespace app {
-
-// The exit question of both exit paths; true for Yes.
-bool askExit();
-
-} // namespace app

@@ -9,7 +9,6 @@
 
 #include "HelpTopics.h"
 #include "InputDialog.h"
-#include "ReportLines.h"
 #include "platform/PrintSave.h"
 
 #include <QMdiSubWindow>

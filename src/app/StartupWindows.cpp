@@ -1,4 +1,5 @@
 #include "StartupWindows.h"
+#include "testing/StartupWindows.h"
 
 #include "Aboutform.h"
 #include "Menu_red.h"
@@ -10,37 +11,16 @@
 #include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
-#include <array>
 #include <iterator>
 
 namespace app {
 namespace {
 
-// The program's long-lived windows in their order of creation.
-constexpr std::array<const char *, 16> kOrder = {
-    "Main_Menu",
-    "formViborNarGeom",
-    "formVvodNarGeomProverka",
-    "formViborProchZub",
-    "formVvodProchStand",
-    "formDoTabCiL",
-    "formViborWnuGeom",
-    "formVvodWnuGeomObchii",
-    "formVvodKonGeomProverka",
-    "formVvodWnuGeomStandart",
-    "formVvodNarGeomProekt",
-    "FormVvodEvolvProchObchii",
-    "formTabKon1",
-    "formDoTabKon2",
-    "formAbout",
-    "formTabCiL1",
-};
-
-std::ptrdiff_t placeOf(const char *instance)
+std::ptrdiff_t placeOf(const StartupOrder &order, const char *instance)
 {
-    const auto *found = std::find_if(kOrder.begin(), kOrder.end(),
-                                     [instance](const char *name) { return QByteArrayView(name) == instance; });
-    return found == kOrder.end() ? -1 : std::distance(kOrder.begin(), found);
+    const auto found = std::find_if(order.begin(), order.end(),
+                                    [instance](const char *name) { return QByteArrayView(name) == instance; });
+    return found == order.end() ? -1 : std::distance(order.begin(), found);
 }
 
 } // namespace
@@ -56,15 +36,15 @@ StartupWindows shellWindows()
     };
 }
 
-StartupWindows inStartupOrder(StartupWindows rows)
+StartupWindows inStartupOrder(StartupWindows rows, const StartupOrder &order)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        Q_ASSERT_X(placeOf(rows[i].instance) > 0, "inStartupOrder", rows[i].instance);
+        Q_ASSERT_X(placeOf(order, rows[i].instance) >= 0, "inStartupOrder", rows[i].instance);
         for (std::size_t j = 0; j < i; ++j)
             Q_ASSERT_X(QByteArrayView(rows[i].instance) != rows[j].instance, "inStartupOrder", rows[i].instance);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const StartupWindow &a, const StartupWindow &b) {
-        return placeOf(a.instance) < placeOf(b.instance);
+    std::stable_sort(rows.begin(), rows.end(), [&order](const StartupWindow &a, const StartupWindow &b) {
+        return placeOf(order, a.instance) < placeOf(order, b.instance);
     });
     return rows;
 }
@@ -120,7 +100,7 @@ private:
 
 } // namespace
 
-void createStartupWindows(const StartupWindows &table)
+void testing::createStartupWindows(const StartupWindows &table)
 {
     Main_Menu = new TMain_Menu();
     createRows(table);

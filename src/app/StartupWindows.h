@@ -23,18 +23,17 @@ using StartupWindows = std::vector<StartupWindow>;
 // The windows of the shell itself: the About box.
 StartupWindows shellWindows();
 
-// The rows in the program's order of creation. A row whose instance is not one of the program's
-// windows, or comes twice, is a fault of the caller and stops a debug build.
-StartupWindows inStartupOrder(StartupWindows rows);
+// The instance names of the windows in their order of creation after the main window.
+using StartupOrder = std::vector<const char *>;
 
-// Creates the main window (`Main_Menu`, always the first), then every window of `table` in its
-// order. An error while one is created is shown in the standard error box and start-up goes on
-// with the next.
-void createStartupWindows(const StartupWindows &table);
+// The rows in the given order of creation. A row whose instance is not in `order`, or comes twice,
+// is a fault of the caller and stops a debug build.
+StartupWindows inStartupOrder(StartupWindows rows, const StartupOrder &order);
 
 // The program's start: the main window is created and shown maximised, and the other windows of
 // `table` are created in their order right after its first frame has reached the screen, so that
-// the user sees the program at once. Until they exist the menu takes no command.
+// the user sees the program at once. Until they exist the menu takes no command. An error while one
+// is created is shown in the standard error box and start-up goes on with the next.
 void startProgram(const StartupWindows &table);
 
 } // namespace app

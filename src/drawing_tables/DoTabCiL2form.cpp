@@ -1,5 +1,6 @@
 #include "DoTabCiL2form.h"
 
+#include "HelpPages.h"
 #include "ui_DoTabCiL2form.h"
 
 using namespace Qt::StringLiterals;
@@ -7,7 +8,8 @@ using namespace Qt::StringLiterals;
 TformDoTabCiL *formDoTabCiL = nullptr;
 
 TformDoTabCiL::TformDoTabCiL(QMdiArea *frame)
-    : drawing_tables::AccuracyGradeDialog(frame, app::HelpTopic::TabCilindr, u"Nar_Tab1.txt"_s, u"Nar_Tab2.txt"_s),
+    : drawing_tables::AccuracyGradeDialog(frame, drawing_tables::kHelpCylindrical, u"Nar_Tab1.txt"_s,
+                                          u"Nar_Tab2.txt"_s),
       ui(std::make_unique<Ui::TformDoTabCiL>())
 {
     ui->setupUi(this);

@@ -1,5 +1,6 @@
 #include "DoTabKon2form.h"
 
+#include "HelpPages.h"
 #include "ui_DoTabKon2form.h"
 
 using namespace Qt::StringLiterals;
@@ -7,7 +8,7 @@ using namespace Qt::StringLiterals;
 TformDoTabKon2 *formDoTabKon2 = nullptr;
 
 TformDoTabKon2::TformDoTabKon2(QMdiArea *frame)
-    : drawing_tables::AccuracyGradeDialog(frame, app::HelpTopic::TabKon, u"Kon_Tab1.txt"_s, u"Kon_Tab2.txt"_s),
+    : drawing_tables::AccuracyGradeDialog(frame, drawing_tables::kHelpBevel, u"Kon_Tab1.txt"_s, u"Kon_Tab2.txt"_s),
       ui(std::make_unique<Ui::TformDoTabKon2>())
 {
     ui->setupUi(this);

@@ -1,9 +1,11 @@
 #include "VivodKonGeomProverkaForm.h"
 
-#include "app/ReportLines.h"
+#include "HelpPages.h"
+#include "gear_report/ReportLines.h"
 #include "ui_VivodKonGeomProverkaForm.h"
 
-using app::dashes;
+using gear_report::angleText;
+using gear_report::dashes;
 
 namespace {
 
@@ -20,7 +22,7 @@ QStringList gearLines(const QString &heading, const GearFields &g)
         dashes(116),
         heading,
         dashes(49),
-        QStringLiteral("Количество зубъев______________________________________z = ") + g.z->text(),
+        gear_report::teethCount() + QStringLiteral("______________________________________z = ") + g.z->text(),
         QStringLiteral("Коэффициент коррекции__________________________________x = ") + g.x->text(),
         QStringLiteral("Внешний диаметр вершин_______________________________dae = ") + g.dae->text(),
         QStringLiteral("Внешний делительный диаметр___________________________de = ") + g.de->text(),
@@ -31,18 +33,18 @@ QStringList gearLines(const QString &heading, const GearFields &g)
         QStringLiteral("Половины углов :"),
         dashes(30),
         QStringLiteral("Конуса вершин______________________________________ = ") +
-            app::angleText(g.tipGrad, g.tipMin, g.tipSec),
+            angleText(g.tipGrad, g.tipMin, g.tipSec),
         QStringLiteral("Делительного конуса________________________________ = ") +
-            app::angleText(g.pitchGrad, g.pitchMin, g.pitchSec),
+            angleText(g.pitchGrad, g.pitchMin, g.pitchSec),
         QStringLiteral("Конуса впадин______________________________________ = ") +
-            app::angleText(g.rootGrad, g.rootMin, g.rootSec),
+            angleText(g.rootGrad, g.rootMin, g.rootSec),
     };
 }
 
 } // namespace
 
 TformVivodKonGeomProverka::TformVivodKonGeomProverka(QMdiArea *frame)
-    : app::ReportWindow(frame, app::Placement::ClientCenter, app::HelpTopic::KonGeom),
+    : app::ReportWindow(frame, app::Placement::ClientCenter, geometry_bevel::kHelp),
       ui(std::make_unique<Ui::TformVivodKonGeomProverka>())
 {
     ui->setupUi(content());
@@ -70,8 +72,8 @@ QStringList TformVivodKonGeomProverka::reportLines() const
                QStringLiteral("Коэффициент высоты головки зуба ha= ") + ui->Bha->text(),
                QStringLiteral("Коэффициент радиального зазора  c*= ") + ui->Bc->text(),
                QStringLiteral("Передаточное отношение u=") + ui->Bu->text(),
-               QStringLiteral("Межосевой угол =") + app::angleText(ui->BEgrad, ui->BEmin, ui->BEsec),
-               QStringLiteral("Внешний угол наклона зубьев  (Beta) =") + app::angleText(ui->BGrad, ui->Bmin, ui->BSec),
+               QStringLiteral("Межосевой угол =") + angleText(ui->BEgrad, ui->BEmin, ui->BEsec),
+               QStringLiteral("Внешний угол наклона зубьев  (Beta) =") + angleText(ui->BGrad, ui->Bmin, ui->BSec),
                QStringLiteral("Внешнее конусное расстояние  Re=") + ui->BRe->text(),
                QStringLiteral("Радиальный зазор : ") + ui->BTip_rad_zazora->text(),
            } +

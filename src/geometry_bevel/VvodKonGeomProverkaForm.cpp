@@ -1,5 +1,6 @@
 #include "VvodKonGeomProverkaForm.h"
 
+#include "HelpPages.h"
 #include "VivodKonGeomProverkaForm.h"
 #include "app/ResultWindow.h"
 #include "ui_VvodKonGeomProverkaForm.h"
@@ -7,7 +8,7 @@
 TformVvodKonGeomProverka *formVvodKonGeomProverka = nullptr;
 
 TformVvodKonGeomProverka::TformVvodKonGeomProverka(QMdiArea *frame)
-    : app::InputDialog(frame, platform::Border::Single, platform::Position::MainWindowCenter, app::HelpTopic::KonGeom),
+    : app::InputDialog(frame, platform::Border::Single, platform::Position::MainWindowCenter, geometry_bevel::kHelp),
       ui(std::make_unique<Ui::TformVvodKonGeomProverka>())
 {
     ui->setupUi(this);

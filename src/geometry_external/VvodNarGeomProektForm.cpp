@@ -1,5 +1,6 @@
 #include "VvodNarGeomProektForm.h"
 
+#include "HelpPages.h"
 #include "VivodNarGeomProektForm.h"
 #include "ui_VvodNarGeomProektForm.h"
 
@@ -7,7 +8,7 @@ TformVvodNarGeomProekt *formVvodNarGeomProekt = nullptr;
 
 TformVvodNarGeomProekt::TformVvodNarGeomProekt(QMdiArea *frame)
     : app::InputDialog(frame, platform::Border::ToolWindow, platform::Position::MainWindowCenter,
-                       app::HelpTopic::NarGeomProekt),
+                       geometry_external::kHelpDesign),
       ui(std::make_unique<Ui::TformVvodNarGeomProekt>())
 {
     ui->setupUi(this);

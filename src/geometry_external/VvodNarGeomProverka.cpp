@@ -1,5 +1,6 @@
 #include "VvodNarGeomProverka.h"
 
+#include "HelpPages.h"
 #include "VivodNarGeomProverka.h"
 #include "app/ResultWindow.h"
 #include "ui_VvodNarGeomProverka.h"
@@ -8,7 +9,7 @@ TformVvodNarGeomProverka *formVvodNarGeomProverka = nullptr;
 
 TformVvodNarGeomProverka::TformVvodNarGeomProverka(QMdiArea *frame)
     : app::InputDialog(frame, platform::Border::ToolWindow, platform::Position::MainWindowCenter,
-                       app::HelpTopic::NarGeomProverka),
+                       geometry_external::kHelpCheck),
       ui(std::make_unique<Ui::TformVvodNarGeomProverka>())
 {
     ui->setupUi(this);

@@ -1,14 +1,14 @@
 #include "VivodWnuGeomStandartForm.h"
 
+#include "HelpPages.h"
 #include "WnuGeomReport.h"
-#include "app/ReportLines.h"
+#include "gear_report/ReportLines.h"
 #include "ui_VivodWnuGeomStandartForm.h"
 
-using app::angleText;
-using app::dashes;
+using gear_report::dashes;
 
 TformVivodWnuGeomStandart::TformVivodWnuGeomStandart(QMdiArea *frame)
-    : app::ReportWindow(frame, app::Placement::MainWindowCenter, app::HelpTopic::WnuGeomStand),
+    : app::ReportWindow(frame, app::Placement::MainWindowCenter, geometry_internal::kHelpStandard),
       ui(std::make_unique<Ui::TformVivodWnuGeomStandart>())
 {
     ui->setupUi(content());
@@ -25,25 +25,14 @@ QString TformVivodWnuGeomStandart::reportFileName() const
 // The cutter's parameters go to the report in the order module, teeth, correction, tip diameter.
 QStringList TformVivodWnuGeomStandart::reportLines() const
 {
-    return geometry_internal::reportTitle() +
-           QStringList{
-               QStringLiteral("Модуль m = ") + ui->BModul->text(),
-               QStringLiteral("Угол главного профиля Alfa = ") + ui->BAlfa->text(),
-               QStringLiteral("Коэффициент высоты головки зуба ha = ") + ui->Bha->text(),
-               QStringLiteral("Коэффициент радиального зазора  c* = ") + ui->Bc->text(),
-               QStringLiteral("Передаточное отношение u = ") + ui->Bu->text(),
-               QStringLiteral("Внешний угол наклона зубьев  (Beta) = ") + angleText(ui->BGrad, ui->Bmin, ui->BSec),
-               QStringLiteral("Межосевое расстояние           aw = ") + ui->BAw->text(),
-               QStringLiteral("Коэффициент перекрытия         e = ") + ui->Be->text(),
-               QStringLiteral("Угол зацепления              Alfa (tw) = ") + ui->Balfatw->text(),
-           } +
-           app::pinionAndWheelLines(*ui) +
+    return geometry_internal::reportTitle() + gear_report::pairParameterLines(*ui, gear_report::PairRowEnds::spaced()) +
+           gear_report::pinionAndWheelLines(*ui) +
            QStringList{
                dashes(116),
                QStringLiteral("Параметры долбяка :"),
                dashes(49),
                QStringLiteral("Модуль долбяка__________________ m = ") + ui->Bm0->text(),
-               QStringLiteral("Количество зубъев долбяка________ z = ") + ui->Bz_dol->text(),
+               gear_report::teethCount() + QStringLiteral(" долбяка________ z = ") + ui->Bz_dol->text(),
                QStringLiteral("Коэффициент коррекции долбяка___ x = ") + ui->Bx_dol->text(),
                QStringLiteral("Диаметр вершин долбяка ________ da = ") + ui->Bd_dol->text(),
            };

@@ -1,5 +1,6 @@
 #include "VvodWnuGeomObchiiForm.h"
 
+#include "HelpPages.h"
 #include "VivodWnuGeomObchiiForm.h"
 #include "app/ResultWindow.h"
 #include "ui_VvodWnuGeomObchiiForm.h"
@@ -8,7 +9,7 @@ TformVvodWnuGeomObchii *formVvodWnuGeomObchii = nullptr;
 
 TformVvodWnuGeomObchii::TformVvodWnuGeomObchii(QMdiArea *frame)
     : app::InputDialog(frame, platform::Border::ToolWindow, platform::Position::ScreenCenter,
-                       app::HelpTopic::WnuGeomCommon),
+                       geometry_internal::kHelpGeneral),
       ui(std::make_unique<Ui::TformVvodWnuGeomObchii>())
 {
     ui->setupUi(this);

@@ -1,5 +1,6 @@
 #include "VvodWnuGeomStandartForm.h"
 
+#include "HelpPages.h"
 #include "VivodWnuGeomStandartForm.h"
 #include "app/ResultWindow.h"
 #include "ui_VvodWnuGeomStandartForm.h"
@@ -8,7 +9,7 @@ TformVvodWnuGeomStandart *formVvodWnuGeomStandart = nullptr;
 
 TformVvodWnuGeomStandart::TformVvodWnuGeomStandart(QMdiArea *frame)
     : app::InputDialog(frame, platform::Border::Single, platform::Position::MainWindowCenter,
-                       app::HelpTopic::WnuGeomStand),
+                       geometry_internal::kHelpStandard),
       ui(std::make_unique<Ui::TformVvodWnuGeomStandart>())
 {
     ui->setupUi(this);

@@ -1,8 +1,8 @@
 #include "WnuGeomReport.h"
 
-#include "app/ReportLines.h"
+#include "gear_report/ReportLines.h"
 
-using app::dashes;
+using gear_report::dashes;
 
 namespace geometry_internal {
 

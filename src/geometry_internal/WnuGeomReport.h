@@ -1,5 +1,5 @@
 // The title frame that both internal gear reports open with; the rest they share with the other
-// cylindrical reports (app/ReportLines.h).
+// cylindrical reports (gear_report/ReportLines.h).
 #pragma once
 
 #include <QStringList>

@@ -31,6 +31,13 @@ bool startOnPath(const QString &name, const QStringList &arguments)
 
 } // namespace
 
+QString helpViewerArgument(const HelpLocation &location)
+{
+    if (location.page.isEmpty())
+        return location.file;
+    return QStringLiteral("mk:@MSITStore:") + location.file + QStringLiteral("::/") + location.page;
+}
+
 HelpLocation parseHelpLocation(const QString &location)
 {
     static const QString prefixes[] = {QStringLiteral("mk:@MSITStore:"), QStringLiteral("ms-its:")};
@@ -58,12 +65,12 @@ void requireHelpFile(const QString &file)
         throw Error(QStringLiteral("Файл справки «%1» не найден").arg(shownName(file)));
 }
 
-void startHelpViewer(const QString &argument)
+void startHelpViewer(const HelpLocation &location)
 {
+    const QString argument = helpViewerArgument(location);
     if (startOnPath(QStringLiteral("hh.exe"), {argument}))
         return;
 
-    const HelpLocation location = parseHelpLocation(argument);
     requireHelpFile(location.file);
 
     const QString own = programDir() + ownHelpViewerName();

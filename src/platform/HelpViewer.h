@@ -14,8 +14,12 @@ struct HelpLocation
     QString page; // without a leading '/', may end in "#anchor"; empty: the file's own start page
 };
 
-// "mk:@MSITStore:<file>::/<page>" or "ms-its:<file>::/<page>" is split at the LAST "::/" (a folder
-// may end in "::", a page never holds it); any other text is a bare file name.
+// What a help viewer is given on its command line: "mk:@MSITStore:<file>::/<page>" for one page, the
+// bare file name for the whole file. Written only where a location crosses to the viewer's process.
+QString helpViewerArgument(const HelpLocation &location);
+
+// The viewer's side: "mk:@MSITStore:<file>::/<page>" or "ms-its:<file>::/<page>" is split at the
+// LAST "::/" (a folder may end in "::", a page never holds it); any other text is a bare file name.
 HelpLocation parseHelpLocation(const QString &location);
 
 // The name of the program's own viewer, which lies beside the program.
@@ -25,13 +29,13 @@ QString ownHelpViewerName();
 // not an existing file.
 void requireHelpFile(const QString &file);
 
-// `argument` is what the HTML help viewer takes: "mk:@MSITStore:<file>::/<page>" for one page, or the
-// bare file name for the whole file. The first viewer that starts gets it:
-//   1. "hh.exe" found on PATH, with the argument unchanged (it reports a missing file itself);
+// Shows `location` (a file relative to the working directory, or absolute). The first viewer that
+// starts gets it:
+//   1. "hh.exe" found on PATH, with helpViewerArgument() (it reports a missing file itself);
 //   2. then, the help file having been found (else an error), the program's own viewer in the
-//      program directory, with the argument unchanged;
+//      program directory, with helpViewerArgument();
 //   3. kchmviewer, then xchm, found on PATH, with the file and the page in their own forms.
 // When none of them can be started, throws platform::Error naming the help file.
-void startHelpViewer(const QString &argument);
+void startHelpViewer(const HelpLocation &location);
 
 } // namespace platform

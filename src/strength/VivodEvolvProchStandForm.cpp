@@ -1,12 +1,13 @@
 #include "VivodEvolvProchStandForm.h"
 
-#include "app/ReportLines.h"
+#include "HelpPages.h"
+#include "gear_report/ReportLines.h"
 #include "ui_VivodEvolvProchStandForm.h"
 
-using app::dashes;
+using gear_report::dashes;
 
 TformVivodProchStand::TformVivodProchStand(QMdiArea *frame)
-    : app::ReportWindow(frame, app::Placement::ClientCenter, app::HelpTopic::ProchStand),
+    : app::ReportWindow(frame, app::Placement::ClientCenter, strength::kHelpStandard),
       ui(std::make_unique<Ui::TformVivodProchStand>())
 {
     ui->setupUi(content());
@@ -62,11 +63,12 @@ QStringList TformVivodProchStand::reportLines() const
                QStringLiteral("Параметры передачи :"),
                dashes(37),
                QStringLiteral("Модуль M = ") + t(ui->EdtModul),
-               QStringLiteral("Количество зубъев шестерни z1 = ") + t(ui->Edtz1),
-               QStringLiteral("Количество зубъев колеса z2 = ") + t(ui->Edtz2),
+               gear_report::teethCount() + QStringLiteral(" шестерни z1 = ") + t(ui->Edtz1),
+               gear_report::teethCount() + QStringLiteral(" колеса z2 = ") + t(ui->Edtz2),
                QStringLiteral("Коэффициент коррекции шестерни x1 = ") + t(ui->Edtx1),
                QStringLiteral("Коэффициент коррекции колеса x2 = ") + t(ui->Edtx2),
-               QStringLiteral("Угол наклона зубьев  (Beta) = ") + app::angleText(ui->EdtGrad, ui->EdtMin, ui->EdtSec),
+               QStringLiteral("Угол наклона зубьев  (Beta) = ") +
+                   gear_report::angleText(ui->EdtGrad, ui->EdtMin, ui->EdtSec),
                QStringLiteral("Межосевое расстояние           aw= ") + t(ui->EdtAw),
                QStringLiteral("Угол зацепления              Alfa (tw)= ") + t(ui->Edtalfatw),
                QStringLiteral("Коэффициент перекрытия         e= ") + t(ui->EdtEa),

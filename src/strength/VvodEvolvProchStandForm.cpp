@@ -1,5 +1,6 @@
 #include "VvodEvolvProchStandForm.h"
 
+#include "HelpPages.h"
 #include "ui_VvodEvolvProchStandForm.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@
 TformVvodProchStand *formVvodProchStand = nullptr;
 
 TformVvodProchStand::TformVvodProchStand(QMdiArea *frame)
-    : strength::StrengthInputDialog(frame, app::HelpTopic::ProchStand,
+    : strength::StrengthInputDialog(frame, strength::kHelpStandard,
                                     {strength::ListFolder::ProgramDir, QStringLiteral("cbSteelNameShestStand.txt"),
                                      QStringLiteral("cbSteelNameKolesaStand.txt")}),
       ui(std::make_unique<Ui::TformVvodProchStand>())

@@ -47,7 +47,7 @@ class TestDialogFrame : public QObject
 
 private slots:
     void initTestCase() { startWindows({}); }
-    void init() { m_input = std::make_unique<SmallInputDialog>(Main_Menu->mdiArea(), app::HelpTopic::TabKon); }
+    void init() { m_input = std::make_unique<SmallInputDialog>(Main_Menu->mdiArea(), app::HelpTopic{u"Tab_Kon.htm"}); }
     void cleanup()
     {
         m_input.reset();

@@ -1,5 +1,5 @@
-// Help: the topic table, the location handed to the viewer, the menu's contents entry, pages for
-// every topic in the help file's sources, and the error box that names the help file when nothing
+// Help: the location handed to the viewer, the menu's contents entry, every page a help button opens
+// in the help file's sources, and the error box that names the help file when nothing
 // can show it, from a dialog's help button and from the contents entry alike.
 #include "FakeViewer.h"
 #include "Fixture.h"
@@ -29,27 +29,18 @@ class TestHelp : public QObject
 private slots:
     void cleanup() { platform::testing::setProgramDir(QString()); }
 
-    void topicPages_data()
+    // Every page a help button opens is written and listed in the help project.
+    void pagesInTheHelpFile_data()
     {
-        QTest::addColumn<HelpTopic>("topic");
         QTest::addColumn<QString>("page");
-        QTest::newRow("external check") << HelpTopic::NarGeomProverka << "Nar_Geom_Proverka.htm";
-        QTest::newRow("external design") << HelpTopic::NarGeomProekt << "Nar_Geom_Proekt.htm";
-        QTest::newRow("internal standard") << HelpTopic::WnuGeomStand << "Wnu_Geom_Stand.htm";
-        QTest::newRow("internal general") << HelpTopic::WnuGeomCommon << "Wnu_Geom_Common.htm";
-        QTest::newRow("bevel") << HelpTopic::KonGeom << "Kon_Geom.htm";
-        QTest::newRow("strength standard") << HelpTopic::ProchStand << "Proch_Stand.htm";
-        QTest::newRow("strength refined") << HelpTopic::ProchCommon << "Proch_Common.htm";
-        QTest::newRow("table cylindrical") << HelpTopic::TabCilindr << "Tab_Cilindr.htm";
-        QTest::newRow("table bevel") << HelpTopic::TabKon << "Tab_Kon.htm";
+        for (const char *page :
+             {"Nar_Geom_Proverka.htm", "Nar_Geom_Proekt.htm", "Wnu_Geom_Stand.htm", "Wnu_Geom_Common.htm",
+              "Kon_Geom.htm", "Proch_Stand.htm", "Proch_Common.htm", "Tab_Cilindr.htm", "Tab_Kon.htm"})
+            QTest::newRow(page) << QString::fromLatin1(page);
     }
-    void topicPages()
+    void pagesInTheHelpFile()
     {
-        QFETCH(HelpTopic, topic);
         QFETCH(QString, page);
-        QCOMPARE(app::helpTopicPage(topic), page);
-        QCOMPARE(app::allHelpTopics().size(), 9);
-        // the page is written and listed in the help project
         const QString help = testsupport::sourceDir() + QStringLiteral("/data/help/");
         QVERIFY2(QFile::exists(help + page), qPrintable(help + page));
         QFile project(help + QStringLiteral("Torkan.hhp"));
@@ -60,26 +51,27 @@ private slots:
     void location_data()
     {
         QTest::addColumn<QString>("programDir");
-        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("file");
         QTest::newRow("plain") << "/opt/calc/"
-                               << "mk:@MSITStore:/opt/calc/Torkan.chm::/Tab_Kon.htm";
-        QTest::newRow("blanks and cyrillic")
-            << "/home/инженер/Мои расчёты/Торкан 2.0/"
-            << "mk:@MSITStore:/home/инженер/Мои расчёты/Торкан 2.0/Torkan.chm::/Tab_Kon.htm";
+                               << "/opt/calc/Torkan.chm";
+        QTest::newRow("blanks and cyrillic") << "/home/инженер/Мои расчёты/Торкан 2.0/"
+                                             << "/home/инженер/Мои расчёты/Торкан 2.0/Torkan.chm";
     }
     void location()
     {
         QFETCH(QString, programDir);
-        QFETCH(QString, location);
+        QFETCH(QString, file);
         platform::testing::setProgramDir(programDir);
-        QCOMPARE(app::helpTopicLocation(QStringLiteral("Tab_Kon.htm")), location);
+        const platform::HelpLocation location = app::helpTopicLocation(HelpTopic{u"Tab_Kon.htm"});
+        QCOMPARE(location.file, file);
+        QCOMPARE(location.page, QStringLiteral("Tab_Kon.htm"));
     }
 
     void topicAndContentsReachViewer()
     {
         platform::testing::setProgramDir(QStringLiteral("/home/инженер/Мои расчёты/"));
         testsupport::FakeViewer viewer;
-        app::ShowHelpTopic(HelpTopic::KonGeom);
+        app::ShowHelpTopic(HelpTopic{u"Kon_Geom.htm"});
         QTRY_COMPARE(viewer.arguments(),
                      QStringList{"mk:@MSITStore:/home/инженер/Мои расчёты/Torkan.chm::/Kon_Geom.htm"});
 
@@ -132,7 +124,7 @@ private slots:
         QList<MessageBoxSeen> seen;
         bool dialogStayed = false;
         if (fromDialog) {
-            SmallInputDialog dialog(Main_Menu->mdiArea(), HelpTopic::KonGeom);
+            SmallInputDialog dialog(Main_Menu->mdiArea(), HelpTopic{u"Kon_Geom.htm"});
             answerModalWidget([&dialog](QWidget *w) { return w == &dialog; },
                               [&](QWidget *) {
                                   answerMessageBox(QStringLiteral("OK"), &seen);
@@ -170,7 +162,7 @@ private slots:
         const QString startDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(other.path()));
         FakeViewer fake(QStringLiteral("kchmviewer"));
-        app::ShowHelpTopic(HelpTopic::TabCilindr);
+        app::ShowHelpTopic(HelpTopic{u"Tab_Cilindr.htm"});
         QDir::setCurrent(startDir);
         QTRY_COMPARE(fake.arguments(QStringLiteral("kchmviewer")),
                      (QStringList{"-showPage", "Tab_Cilindr.htm", dir.file("Torkan.chm")}));

@@ -57,7 +57,7 @@ class SmallReportWindow : public app::ReportWindow
 {
 public:
     explicit SmallReportWindow(QMdiArea *frame)
-        : app::ReportWindow(frame, app::Placement::ClientCenter, app::HelpTopic::KonGeom)
+        : app::ReportWindow(frame, app::Placement::ClientCenter, app::HelpTopic{u"Kon_Geom.htm"})
     {
         QWidget *form = content();
         form->setProperty("pixelFont", QStringLiteral("11px MS Sans Serif"));

@@ -47,6 +47,9 @@ class TestHelpViewer : public QObject
         return list;
     }
 
+    // The location that a viewer argument of the table names, with %dir expanded.
+    platform::HelpLocation at(const QString &argument) const { return platform::parseHelpLocation(expand(argument)); }
+
 private slots:
     void initTestCase() { m_startDir = QDir::currentPath(); }
     void init()
@@ -111,6 +114,29 @@ private slots:
         QCOMPARE(parsed.page, page);
     }
 
+    void viewerArgument_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("one page") << "/opt/calc/Torkan.chm"
+                                  << "Tab_Kon.htm"
+                                  << "mk:@MSITStore:/opt/calc/Torkan.chm::/Tab_Kon.htm";
+        QTest::newRow("blanks and cyrillic") << "/home/инженер/Мои расчёты/Torkan.chm"
+                                             << "Kon_Geom.htm#top"
+                                             << "mk:@MSITStore:/home/инженер/Мои расчёты/Torkan.chm::/Kon_Geom.htm#top";
+        QTest::newRow("the whole file: its bare name") << "Torkan.chm"
+                                                       << ""
+                                                       << "Torkan.chm";
+    }
+    void viewerArgument()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, page);
+        QFETCH(QString, argument);
+        QCOMPARE(platform::helpViewerArgument({file, page}), argument);
+    }
+
     void viewerReceivesArgument_data()
     {
         QTest::addColumn<QString>("viewer");
@@ -141,7 +167,7 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(QStringList, expected);
         FakeViewer fake(viewer);
-        platform::startHelpViewer(expand(argument));
+        platform::startHelpViewer(at(argument));
         QTRY_COMPARE(fake.arguments(viewer), expand(expected));
     }
 
@@ -160,7 +186,7 @@ private slots:
         FakeViewer onPath(QStringLiteral("kchmviewer"));
         onPath.alsoInstall(QStringLiteral("xchm"));
         platform::testing::setProgramDir(beside.folder());
-        platform::startHelpViewer(expand(argument));
+        platform::startHelpViewer(at(argument));
         QTRY_COMPARE(beside.arguments(platform::ownHelpViewerName()), QStringList{expand(argument)});
         QVERIFY(onPath.arguments(QStringLiteral("kchmviewer")).isEmpty());
         QVERIFY(onPath.arguments(QStringLiteral("xchm")).isEmpty());
@@ -204,7 +230,7 @@ private slots:
             installBroken(name == platform::ownHelpViewerName() ? programFolder.folder() : path.folder(), name);
         platform::testing::setProgramDir(programFolder.folder());
 
-        platform::startHelpViewer(expand(QStringLiteral("mk:@MSITStore:%dir/Torkan.chm::/Proch_Stand.htm")));
+        platform::startHelpViewer({expand(QStringLiteral("%dir/Torkan.chm")), QStringLiteral("Proch_Stand.htm")});
         const FakeViewer &started = beside.contains(starts) ? programFolder : path;
         QTRY_VERIFY(!started.arguments(starts).isEmpty());
         for (const QString &name : onPath + beside)
@@ -250,7 +276,7 @@ private slots:
             path.alsoInstall(name);
         for (const QString &name : broken)
             installBroken(path.folder(), name);
-        QCOMPARE(testsupport::errorOf([&] { platform::startHelpViewer(expand(argument)); }), expand(error));
+        QCOMPARE(testsupport::errorOf([&] { platform::startHelpViewer(at(argument)); }), expand(error));
         for (const QString &name : onPath)
             QVERIFY2(path.arguments(name).isEmpty(), qPrintable(name));
     }
@@ -260,7 +286,7 @@ private slots:
     {
         FakeViewer fake;
         const QString argument = expand(QStringLiteral("mk:@MSITStore:%dir/Нет/Torkan.chm::/Kon_Geom.htm"));
-        platform::startHelpViewer(argument);
+        platform::startHelpViewer(platform::parseHelpLocation(argument));
         QTRY_COMPARE(fake.arguments(), QStringList{argument});
     }
 };

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "app/Menu_red.h"
+#include "app/testing/StartupWindows.h"
 #include "platform/testing/ProgramDirOverride.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ void startWindowsInTemporaryFolders(const app::StartupWindows &rows)
 
 void startWindows(const app::StartupWindows &rows)
 {
-    app::createStartupWindows(app::inStartupOrder(rows));
+    app::testing::createStartupWindows(rows);
     Main_Menu->resize(1100, 800);
     Main_Menu->show();
     if (!QTest::qWaitForWindowExposed(Main_Menu))

@@ -25,8 +25,8 @@ private:
 // The repository's root, compiled in, so that a suite run by hand from the build tree finds it too.
 QString sourceDir();
 
-// The main window, then `rows` in the program's order (a subsystem's own, or the whole program's
-// table); the main window is shown at a size that holds every result window.
+// The main window, then `rows` in their order (a subsystem's own, or the whole program's table); the
+// main window is shown at a size that holds every result window.
 void startWindows(const app::StartupWindows &rows);
 
 // The same, with a temporary folder as program directory and as working directory (where creating
