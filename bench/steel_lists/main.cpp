@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
 
     std::vector<double> baseline, fill, add, del;
     const auto readAndSort = [&path] {
-        QStringList lines = platform::readLines(path);
+        QStringList lines = platform::readLines(path, qint64(1) << 30);
         std::sort(lines.begin(), lines.end());
     };
     for (int round = -2; round < rounds; ++round) { // two rounds to warm up, not counted
@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
         add.push_back(a);
         del.push_back(d);
     }
-    if (box->count() != count || platform::readLines(path).size() != count) {
+    if (box->count() != count || platform::readLines(path, qint64(1) << 30).size() != count) {
         std::fprintf(stderr, "adding and deleting did not leave the list as it was\n");
         return 1;
     }

@@ -1,9 +1,9 @@
 #include "HelpViewer.h"
 
 #include "Error.h"
+#include "FileAccess.h"
 #include "ProgramDir.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,11 +11,6 @@
 
 namespace platform {
 namespace {
-
-QString shownName(const QString &file)
-{
-    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-}
 
 // A program that is found but cannot be executed (a broken interpreter line, a file for another
 // machine) must not stop the search: startDetached() says whether the exec itself succeeded.
@@ -62,7 +57,7 @@ QString ownHelpViewerName()
 void requireHelpFile(const QString &file)
 {
     if (!QFileInfo(file).isFile())
-        throw Error(QStringLiteral("Файл справки «%1» не найден").arg(shownName(file)));
+        throw Error(QStringLiteral("Файл справки «%1» не найден").arg(shownPath(file)));
 }
 
 void startHelpViewer(const HelpLocation &location)
@@ -91,7 +86,7 @@ void startHelpViewer(const HelpLocation &location)
 
     throw Error(QStringLiteral("Не удалось открыть файл справки «%1»: не удалось запустить ни одну программу "
                                "просмотра справки (%2 в папке программы, kchmviewer, xchm)")
-                    .arg(shownName(location.file), ownHelpViewerName()));
+                    .arg(shownPath(location.file), ownHelpViewerName()));
 }
 
 } // namespace platform

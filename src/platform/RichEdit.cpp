@@ -87,7 +87,10 @@ void RichEdit::setText(const QString &text)
 
 void RichEdit::loadFromFile(const QString &path)
 {
-    m_lines = readLines(path);
+    // A report of the program's own is a few kilobytes; whatever stands in its place is not read
+    // without bound.
+    constexpr qint64 kMaxReportBytes = 16 * 1024 * 1024;
+    m_lines = readLines(path, kMaxReportBytes);
 }
 
 void RichEdit::saveToRtf(const QString &path) const

@@ -2,10 +2,9 @@
 
 #include "Cp1251.h"
 #include "Error.h"
+#include "FileAccess.h"
 #include "SystemError.h"
-#include "testing/FileFaults.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -21,15 +20,11 @@
 namespace platform {
 namespace {
 
-enum class Failure { OpenForReading, Reading, OpenForWriting, Writing, NotWritten };
+enum class Failure { OpenForWriting, Writing, NotWritten };
 
 QString whatFailed(Failure failure)
 {
     switch (failure) {
-    case Failure::OpenForReading:
-        return QStringLiteral("Не удалось открыть файл для чтения");
-    case Failure::Reading:
-        return QStringLiteral("Ошибка чтения файла");
     case Failure::OpenForWriting:
         return QStringLiteral("Не удалось открыть файл для записи");
     case Failure::Writing:
@@ -43,18 +38,12 @@ QString whatFailed(Failure failure)
 // "<what> «<file>»: <reason>"
 [[noreturn]] void fail(Failure failure, const QString &path, const QString &reason)
 {
-    throw Error(QStringLiteral("%1 «%2»: %3").arg(whatFailed(failure), QDir::toNativeSeparators(path), reason));
+    throwFileError(whatFailed(failure), path, reason);
 }
 
 [[noreturn]] void fail(Failure failure, const QString &path, int errorNumber)
 {
     fail(failure, path, systemReason(errorNumber));
-}
-
-QString &failingRead()
-{
-    static QString path;
-    return path;
 }
 
 // The name as the system takes it. A NUL inside would silently cut the name short and reach
@@ -195,41 +184,9 @@ void syncFolder(const QByteArray &folder)
 
 } // namespace
 
-void testing::failOpeningForReading(const QString &path)
+QByteArray readAll(const QString &path, qint64 maxBytes)
 {
-    failingRead() = path;
-}
-
-QByteArray readAll(const QString &path)
-{
-    if (!failingRead().isEmpty() && path == failingRead())
-        fail(Failure::OpenForReading, path, EACCES);
-
-    Descriptor file(openFile(systemName(path, Failure::OpenForReading), O_RDONLY | O_CLOEXEC));
-    if (!file.isOpen())
-        fail(Failure::OpenForReading, path, errno);
-    struct stat info;
-    if (::fstat(file.fd(), &info) != 0)
-        fail(Failure::OpenForReading, path, errno);
-    if (S_ISDIR(info.st_mode))
-        fail(Failure::OpenForReading, path, EISDIR);
-
-    QByteArray bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(qsizetype(info.st_size));
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.fd(), chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(Failure::Reading, path, errno);
-        }
-        if (got == 0)
-            break;
-        bytes.append(chunk, qsizetype(got));
-    }
-    return bytes;
+    return readFile(path, maxBytes);
 }
 
 QStringList splitLines(const QString &text)
@@ -251,9 +208,9 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-QStringList readLines(const QString &path)
+QStringList readLines(const QString &path, qint64 maxBytes)
 {
-    return splitLines(cp1251::decode(readAll(path)));
+    return splitLines(cp1251::decode(readFile(path, maxBytes)));
 }
 
 void writeLines(const QString &path, const QStringList &lines)
@@ -268,9 +225,24 @@ void writeLines(const QString &path, const QStringList &lines)
         fail(Failure::NotWritten, path, e.message());
     }
 
-    Descriptor file(
-        openFile(systemName(path, Failure::OpenForWriting), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!file.isOpen())
+    // Without waiting: a named pipe in the report's place would hold the program until someone reads
+    // it. A pipe without a reader refuses the open, one with a reader is refused here; a device such as
+    // a printer port stays writable as before.
+    const QByteArray name = systemName(path, Failure::OpenForWriting);
+    Descriptor file(openFile(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666));
+    struct stat info;
+    if (!file.isOpen()) {
+        const int error = errno;
+        if (error == ENXIO && ::stat(name.constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+            fail(Failure::OpenForWriting, path, notRegularFileReason(unsigned(info.st_mode)));
+        fail(Failure::OpenForWriting, path, error);
+    }
+    if (::fstat(file.fd(), &info) != 0)
+        fail(Failure::OpenForWriting, path, errno);
+    if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode))
+        fail(Failure::OpenForWriting, path, notRegularFileReason(unsigned(info.st_mode)));
+    const int flags = ::fcntl(file.fd(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         fail(Failure::OpenForWriting, path, errno);
     if (const int error = writeAll(file.fd(), bytes))
         fail(Failure::Writing, path, error);
@@ -289,7 +261,7 @@ void replaceFile(const QString &path, const QByteArray &content)
         if (S_ISDIR(old.st_mode))
             fail(Failure::OpenForWriting, path, EISDIR);
         if (!S_ISREG(old.st_mode)) // a device or a pipe would be replaced by a plain file
-            fail(Failure::OpenForWriting, path, QStringLiteral("это не обычный файл"));
+            fail(Failure::OpenForWriting, path, notRegularFileReason(unsigned(old.st_mode)));
         // The rename would go through a read-only file as long as the folder is writable; the user
         // protected the file, so it is not replaced.
         if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)

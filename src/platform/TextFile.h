@@ -9,8 +9,9 @@
 namespace platform {
 
 // Lines of a text file: CR LF or a bare LF ends a line, the last line may lack one, a lone CR stays
-// inside its line.
-QStringList readLines(const QString &path);
+// inside its line. The file is opened as openForReading() does (FileAccess.h): a file that is not a
+// regular one, or that is larger than `maxBytes`, is refused before anything is read.
+QStringList readLines(const QString &path, qint64 maxBytes);
 QStringList splitLines(const QString &text);
 
 // Creates or empties the file in place and writes every line followed by CR LF; every write and the
@@ -18,8 +19,9 @@ QStringList splitLines(const QString &text);
 // the file is touched, so a character outside the code page leaves an old file as it was.
 void writeLines(const QString &path, const QStringList &lines);
 
-// A folder, a missing file or a refused permission is an error like any other.
-QByteArray readAll(const QString &path);
+// A folder, a missing file or a refused permission is an error like any other; so are a file that
+// is not a regular one and one larger than `maxBytes`.
+QByteArray readAll(const QString &path, qint64 maxBytes);
 
 // Replaces the file through a temporary one in the same folder that is written, synced and closed
 // before it is renamed over the old file, so that any failure leaves the old file whole and no

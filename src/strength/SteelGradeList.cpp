@@ -2,35 +2,21 @@
 
 #include "platform/Cp1251.h"
 #include "platform/Error.h"
+#include "platform/FileAccess.h"
 #include "platform/ProgramDir.h"
-#include "platform/SystemError.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace strength {
 namespace {
 
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-// Only a file that is not there counts as missing; any other reason why it cannot be looked at is
-// left for reading to report.
-bool isMissing(const QString &path)
-{
-    struct stat info;
-    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
-}
+// No list of any use comes near this: 300,000 names take 6 MB. A larger file, or a link to a device
+// that never ends, is refused before it is read.
+constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
 
 // The first character of the name that code page 1251 cannot hold, as "«ā» (U+0101)"; empty when
 // there is none. A character beyond the basic plane is named whole, not by its first half.
@@ -139,29 +125,17 @@ QByteArray listFileContent(const QStringList &names)
 
 void createEmptyList(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (errno == EEXIST) // it came into being meanwhile: it is not ours to empty
-            return;
-        throw platform::Error(
-            QStringLiteral("Не удалось создать файл «%1»: %2").arg(shown(path), platform::systemReason(errno)));
-    }
-    // Nothing was written, so there is nothing a failed close could have lost.
-    ::close(fd);
+    platform::createIfMissing(path);
 }
 
 QStringList readList(const QString &path)
 {
-    return platform::readLines(path);
+    return platform::readLines(path, kMaxListBytes);
 }
 
 std::optional<QStringList> loadList(const QString &path)
 {
-    if (isMissing(path)) {
+    if (platform::isMissing(path)) {
         createEmptyList(path);
         return std::nullopt;
     }
@@ -177,8 +151,8 @@ bool appendToList(const QString &path, const QString &typed)
         throw platform::Error(
             QStringLiteral("Марка стали «%1» не добавлена в список «%2»: символ %3 нельзя записать в кодировке "
                            "Windows-1251")
-                .arg(name, shown(path), character));
-    if (isMissing(path)) {
+                .arg(name, platform::shownPath(path), character));
+    if (platform::isMissing(path)) {
         createEmptyList(path);
         return false;
     }

@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +38,8 @@ struct stat statOf(const QString &path)
     ::lstat(QFile::encodeName(path).constData(), &info);
     return info;
 }
+
+constexpr qint64 kBound = 1 << 20;
 
 const QString openRead = QStringLiteral("Не удалось открыть файл для чтения");
 const QString openWrite = QStringLiteral("Не удалось открыть файл для записи");
@@ -85,7 +90,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("in.txt"));
         QVERIFY(writeBytes(path, bytes));
-        QCOMPARE(platform::readLines(path), lines);
+        QCOMPARE(platform::readLines(path, kBound), lines);
     }
 
     // The file is read in pieces; every size around a piece's edge comes back whole.
@@ -105,7 +110,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("in.txt"));
         const QByteArray bytes = pattern(size, 'a');
         QVERIFY(writeBytes(path, bytes));
-        QCOMPARE(platform::readAll(path), bytes);
+        QCOMPARE(platform::readAll(path, kBound), bytes);
     }
 
     void writeLinesEndsEveryLineWithCrLf()
@@ -188,7 +193,7 @@ private slots:
         QTest::newRow("replace: symbolic link loop") << "symbolic link loop"
                                                      << "replace" << openWrite << loop;
         QTest::newRow("replace: pipe in the way") << "pipe in the way"
-                                                  << "replace" << openWrite << QStringLiteral("это не обычный файл");
+                                                  << "replace" << openWrite << QStringLiteral("не является обычным файлом (именованный канал)");
         QTest::newRow("replace: read-only file") << "read-only file"
                                                  << "replace" << openWrite << denied;
         QTest::newRow("replace: unwritable folder") << "unwritable folder"
@@ -258,7 +263,7 @@ private slots:
 
         const QString error = errorOf([&] {
             if (action == QLatin1String("read"))
-                platform::readLines(path);
+                platform::readLines(path, kBound);
             else if (action == QLatin1String("write"))
                 platform::writeLines(path, {QString(70000, QLatin1Char('x'))});
             else
@@ -388,6 +393,117 @@ private slots:
         QCOMPARE(entriesOf(dir.filePath(QStringLiteral("data"))), QStringList{QFileInfo(realFile).fileName()});
     }
 
+    // Files that are not files, and files far beyond the bound: refused at once with the reason,
+    // before a byte is read, and left as they were. Each read runs in a child with an alarm, so that
+    // a read that would wait for ever ends the child instead of the suite.
+    void oddFilesAreRefusedWithoutWaiting_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        const QString pipe = QStringLiteral("не является обычным файлом (именованный канал)");
+        const QString device = QStringLiteral("не является обычным файлом (устройство)");
+        for (const char *action : {"readLines", "readAll"}) {
+            const auto row = [&](const char *kind) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(action), QLatin1String(kind))))
+                        << QString::fromLatin1(kind) << QString::fromLatin1(action) << openRead;
+            };
+            row("pipe without a writer") << pipe;
+            row("pipe with a writer") << pipe;
+            row("link to a pipe") << pipe;
+            row("link to /dev/zero") << device;
+            row("folder") << QStringLiteral("это папка, а не файл");
+            row("dangling link") << QStringLiteral("нет такого файла или папки");
+            row("sparse 8 GiB") << QStringLiteral("слишком большой файл (8589934592 байт, предел 1048576 байт)");
+            row("one byte over the bound") << QStringLiteral("слишком большой файл (1048577 байт, предел 1048576 байт)");
+        }
+        QTest::newRow("writeLines: pipe without a reader") << "pipe without a writer"
+                                                           << "writeLines" << openWrite << pipe;
+        QTest::newRow("writeLines: pipe with a reader") << "pipe with a reader"
+                                                        << "writeLines" << openWrite << pipe;
+    }
+    void oddFilesAreRefusedWithoutWaiting()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("cbSteelNameShestObch.txt"));
+        const QByteArray name = QFile::encodeName(path);
+        const QString pipePath = dir.filePath(QStringLiteral("канал"));
+        const auto makePipe = [&](const QString &at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; };
+        int otherEnd = -1;
+        if (kind.startsWith(QLatin1String("pipe"))) {
+            QVERIFY(makePipe(path));
+            if (kind == QLatin1String("pipe with a writer"))
+                otherEnd = ::open(name.constData(), O_RDWR | O_CLOEXEC); // a writer that never writes
+            else if (kind == QLatin1String("pipe with a reader"))
+                otherEnd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (kind != QLatin1String("pipe without a writer"))
+                QVERIFY(otherEnd >= 0);
+        } else if (kind == QLatin1String("link to a pipe")) {
+            QVERIFY(makePipe(pipePath));
+            QVERIFY(QFile::link(pipePath, path));
+        } else if (kind == QLatin1String("link to /dev/zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("нет такого.txt")), path));
+        } else if (kind == QLatin1String("sparse 8 GiB") || kind == QLatin1String("one byte over the bound")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kind.startsWith(QLatin1String("sparse")) ? qint64(8) << 30 : kBound + 1));
+        } else {
+            QFAIL("unknown kind");
+        }
+        const struct stat before = statOf(path);
+        const QStringList entriesBefore = entriesOf(dir.path());
+
+        const testsupport::ChildResult child = testsupport::runInChild([&](int out) {
+            ::alarm(20);
+            const QString error = errorOf([&] {
+                if (action == QLatin1String("readLines"))
+                    platform::readLines(path, kBound);
+                else if (action == QLatin1String("readAll"))
+                    platform::readAll(path, kBound);
+                else
+                    platform::writeLines(path, {QStringLiteral("Модуль")});
+            });
+            testsupport::sendAll(out, error.toUtf8());
+        });
+        if (otherEnd >= 0)
+            ::close(otherEnd);
+        QVERIFY2(WIFEXITED(child.status), "the child waited on the file until its alarm, or crashed");
+        QCOMPARE(QString::fromUtf8(child.output), message(what, path, reason));
+        const struct stat after = statOf(path);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(entriesOf(dir.path()), entriesBefore);
+    }
+
+    // Up to the bound a file is read whole; the bound itself is allowed.
+    void aFileOfExactlyTheBoundIsRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("in.txt"));
+        const QByteArray bytes = pattern(kBound, 'a');
+        QVERIFY(writeBytes(path, bytes));
+        QCOMPARE(platform::readAll(path, kBound), bytes);
+    }
+
+    // A report may go to a device, as before: a write there is not a file's replace.
+    void writeLinesStillWritesToADevice()
+    {
+        const QString error = errorOf([] { platform::writeLines(QStringLiteral("/dev/null"), {QStringLiteral("a")}); });
+        QCOMPARE(error, QString());
+    }
+
     // The test seam that makes one file unreadable: the same text a refused open gives, for that
     // file only, and only while it is set.
     void failOpeningForReadingRefusesThatFileOnly()
@@ -400,13 +516,13 @@ private slots:
         const QString expected = message(openRead, refused, QStringLiteral("нет прав доступа"));
         {
             ReadFault fault(refused);
-            QCOMPARE(errorOf([&] { platform::readLines(refused); }), expected);
-            QCOMPARE(errorOf([&] { platform::readAll(refused); }), expected);
-            QCOMPARE(platform::readLines(other), QStringList{"b"});
+            QCOMPARE(errorOf([&] { platform::readLines(refused, kBound); }), expected);
+            QCOMPARE(errorOf([&] { platform::readAll(refused, kBound); }), expected);
+            QCOMPARE(platform::readLines(other, kBound), QStringList{"b"});
             // exactly that path: another spelling of the same file is not refused
-            QCOMPARE(platform::readLines(dir.path() + QStringLiteral("/./марки.txt")), QStringList{"a"});
+            QCOMPARE(platform::readLines(dir.path() + QStringLiteral("/./марки.txt"), kBound), QStringList{"a"});
         }
-        QCOMPARE(platform::readLines(refused), QStringList{"a"});
+        QCOMPARE(platform::readLines(refused, kBound), QStringList{"a"});
     }
 
     void failOpeningForReadingSaysWhatARealRefusalSays()
@@ -419,10 +535,10 @@ private slots:
         QString injected;
         {
             ReadFault fault(path);
-            injected = errorOf([&] { platform::readLines(path); });
+            injected = errorOf([&] { platform::readLines(path, kBound); });
         }
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-        const QString real = errorOf([&] { platform::readLines(path); });
+        const QString real = errorOf([&] { platform::readLines(path, kBound); });
         QCOMPARE(injected, message(openRead, path, QStringLiteral("нет прав доступа")));
         QCOMPARE(real, injected);
     }

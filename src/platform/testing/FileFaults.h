@@ -6,7 +6,7 @@
 
 namespace platform::testing {
 
-// While set, readAll() and readLines() of exactly this path throw what a failed open throws, with the
+// While set, openForReading(), readFile(), readAll() and readLines() of exactly this path throw what a failed open throws, with the
 // reason for "no permission" (EACCES); any other path reads as usual. An empty text clears it.
 void failOpeningForReading(const QString &path);
 
