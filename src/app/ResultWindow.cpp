@@ -1,6 +1,7 @@
 #include "ResultWindow.h"
 
 #include "platform/Application.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramDir.h"
 #include "platform/RichEdit.h"

@@ -9,7 +9,8 @@
 
 #include "HelpTopics.h"
 #include "InputDialog.h"
-#include "platform/PrintSave.h"
+#include "platform/PrintDialog.h"
+#include "platform/SaveDialog.h"
 
 #include <QMdiSubWindow>
 #include <QStringList>

@@ -13,7 +13,9 @@
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
 #include "platform/Application.h"
-#include "platform/PrintSave.h"
+#include "platform/CurrentPrinter.h"
+#include "platform/PrintDialog.h"
+#include "platform/SaveDialog.h"
 #include "platform/RichEdit.h"
 #include "platform/testing/DialogAnswers.h"
 

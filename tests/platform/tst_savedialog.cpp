@@ -1,6 +1,6 @@
 // The save dialog: "RTF files (*.rtf)" as its filter's description, files of either case shown, the
 // details in Russian, and nothing remembered in a settings file.
-#include "platform/PrintSave.h"
+#include "platform/SaveDialog.h"
 
 #include "ModalAnswer.h"
 #include "TestMain.h"

@@ -1,9 +1,9 @@
-// The print dialog, the program's current printer and the save dialog. Tests answer both dialogs
-// through testing/DialogAnswers.h instead of showing them.
+// The print dialog. Tests answer it through testing/DialogAnswers.h instead of showing it.
 //
 // "Печатать" → PrintDialog::execute (our own small dialog: the system's printers with the current one
 // proposed, its properties through Qt's page set-up, the print-to-file box) → either the printer it
-// chose, now the current one, or, with the box ticked, straight on to SaveDialog::execute.
+// chose, now the current one (CurrentPrinter.h), or, with the box ticked, straight on to
+// SaveDialog::execute (SaveDialog.h).
 #pragma once
 
 #include "Dialog.h"
@@ -12,7 +12,6 @@
 #include <QString>
 #include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace Ui {
@@ -20,9 +19,6 @@ class PrintDialogForm;
 }
 
 namespace platform {
-
-// The printer that every print dialog proposes; whatever a print dialog chose last.
-QPrinter &currentPrinter();
 
 class PrintDialog
 {
@@ -74,24 +70,6 @@ private:
 
     std::unique_ptr<Ui::PrintDialogForm> ui;
     QList<PrinterEntry> m_printers;
-};
-
-class SaveDialog
-{
-public:
-    QString title;
-    QString defaultExt;
-    // "description|pattern", patterns separated by ';', matched without regard to case.
-    QString filter;
-    // Proposed when the dialog opens; the chosen name afterwards.
-    QString fileName;
-
-    // False when the user cancels. A chosen name without extension receives defaultExt. An existing
-    // file is not asked about.
-    bool execute(QWidget *parent);
-
-    // The filter as the file dialog takes it: the description as given, the patterns in both cases.
-    static QString qtNameFilter(const QString &filter);
 };
 
 } // namespace platform
