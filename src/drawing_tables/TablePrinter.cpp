@@ -2,15 +2,15 @@
 
 #include "TableMemo.h"
 #include "platform/Error.h"
+#include "platform/MessageBox.h"
+#include "testing/TextPrinterSource.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -133,12 +133,7 @@ void printPlainText(const QStringList &lines)
 void showTextPrintError()
 {
     QMessageBox box(QMessageBox::Critical, u"Error"_s, u"Ошибка печати текста."_s, QMessageBox::Ok);
-    box.adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect r = box.frameGeometry();
-        r.moveCenter(screen->availableGeometry().center());
-        box.move(r.topLeft());
-    }
+    platform::centreOnScreen(box);
     box.exec();
 }
 

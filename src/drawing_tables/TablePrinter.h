@@ -5,10 +5,6 @@
 #pragma once
 
 #include <QStringList>
-#include <functional>
-#include <memory>
-
-class QPrinter;
 
 namespace drawing_tables {
 
@@ -22,14 +18,5 @@ void showTextPrintError();
 
 // Font size on paper: legible, and a table's 48 columns fit any page across.
 constexpr int kPrintPointSize = 10;
-
-namespace testing {
-
-// Test support only: each job asks this for its printer instead of taking the default printer;
-// nullptr stands for "no default printer". An empty function brings the default printer back.
-using TextPrinterSource = std::function<std::unique_ptr<QPrinter>()>;
-void setTextPrinterSource(TextPrinterSource source);
-
-} // namespace testing
 
 } // namespace drawing_tables

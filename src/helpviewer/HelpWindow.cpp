@@ -35,12 +35,17 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
     platform::connectHandler(ui->actionBack, &QAction::triggered, this, [this] { ui->pageView->backward(); });
     platform::connectHandler(ui->actionForward, &QAction::triggered, this, [this] { ui->pageView->forward(); });
     platform::connectHandler(ui->actionHome, &QAction::triggered, this, [this] { openPage(m_book.homeUrl()); });
+    // straight to Qt's own slots: no code of ours runs there, so no handler is needed
     connect(ui->pageView, &QTextBrowser::backwardAvailable, ui->actionBack, &QAction::setEnabled);
     connect(ui->pageView, &QTextBrowser::forwardAvailable, ui->actionForward, &QAction::setEnabled);
-    connect(ui->pageView, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) { pageShown(url); });
-    connect(ui->pageView, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { followLink(url); });
-    connect(ui->contentsTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { itemChosen(item); });
-    connect(ui->contentsTree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { itemChosen(item); });
+    platform::connectHandler(ui->pageView, &QTextBrowser::sourceChanged, this,
+                             [this](const QUrl &url) { pageShown(url); });
+    platform::connectHandler(ui->pageView, &QTextBrowser::anchorClicked, this,
+                             [this](const QUrl &url) { followLink(url); });
+    platform::connectHandler(ui->contentsTree, &QTreeWidget::itemClicked, this,
+                             [this](QTreeWidgetItem *item) { itemChosen(item); });
+    platform::connectHandler(ui->contentsTree, &QTreeWidget::itemActivated, this,
+                             [this](QTreeWidgetItem *item) { itemChosen(item); });
 
     ui->actionBack->setEnabled(false);
     ui->actionForward->setEnabled(false);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QTemporaryDir>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -28,13 +29,15 @@ private:
     QTemporaryDir m_qtSettings;
 };
 
-// Wraps a handler (called without arguments) so that an error is shown where it escapes the handler, before it could
-// unwind through Qt's signal machinery.
+// Wraps a handler so that an error is shown where it escapes the handler, before it could unwind
+// through Qt's signal machinery. The handler takes what it needs of the signal's arguments: none, or
+// the first ones (a handler that cannot take them is not callable with them, so Qt passes fewer).
 template <typename Handler> auto handler(Handler h)
 {
-    return [h = std::move(h)]() {
+    return [h = std::move(h)](
+               auto &&...args) -> std::enable_if_t<std::is_invocable_v<const Handler &, decltype(args)...>> {
         try {
-            h();
+            h(std::forward<decltype(args)>(args)...);
         } catch (...) {
             Application::showCurrentError();
         }

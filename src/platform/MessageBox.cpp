@@ -10,6 +10,13 @@
 namespace platform {
 namespace {
 
+QString programFileName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+} // namespace
+
 void centreOnScreen(QMessageBox &box)
 {
     box.adjustSize();
@@ -19,13 +26,6 @@ void centreOnScreen(QMessageBox &box)
         box.move(r.topLeft());
     }
 }
-
-QString programFileName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-} // namespace
 
 bool confirm(const QString &text)
 {

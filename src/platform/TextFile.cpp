@@ -189,6 +189,8 @@ QByteArray readAll(const QString &path, qint64 maxBytes)
     return readFile(path, maxBytes);
 }
 
+namespace {
+
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
@@ -207,6 +209,8 @@ QStringList splitLines(const QString &text)
     }
     return lines;
 }
+
+} // namespace
 
 QStringList readLines(const QString &path, qint64 maxBytes)
 {

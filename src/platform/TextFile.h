@@ -12,7 +12,6 @@ namespace platform {
 // inside its line. The file is opened as openForReading() does (FileAccess.h): a file that is not a
 // regular one, or that is larger than `maxBytes`, is refused before anything is read.
 QStringList readLines(const QString &path, qint64 maxBytes);
-QStringList splitLines(const QString &text);
 
 // Creates or empties the file in place and writes every line followed by CR LF; every write and the
 // close are checked, so a full disk or a size limit is reported. The whole text is encoded before

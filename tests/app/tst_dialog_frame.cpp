@@ -1,6 +1,6 @@
 // The frame every dialog and child window is built on, on small forms of the test's own: the input
-// dialog's two buttons, "lead to", errors in handlers, pixel fonts, and the keyboard (Enter on a
-// focused button, Esc, Ctrl+F4).
+// dialog's two buttons, "lead to", errors in handlers (with and without the signal's arguments), pixel fonts, and the
+// keyboard (Enter on a focused button, Esc, Ctrl+F4).
 #include "FakeViewer.h"
 #include "Fixture.h"
 #include "ModalAnswer.h"
@@ -94,6 +94,27 @@ private slots:
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
         QCOMPARE(seen.at(0).text, "Не удалось открыть файл «x»: нет");
+    }
+
+    // A handler may take the signal's arguments; an error escaping it is shown all the same.
+    void handlerTakesTheSignalsArguments()
+    {
+        QLineEdit edit;
+        QStringList got;
+        platform::connectHandler(&edit, &QLineEdit::textChanged, &edit, [&got](const QString &text) {
+            got << text;
+            if (text == "б")
+                throw platform::Error(QStringLiteral("Не удалось открыть файл «б»: нет"));
+        });
+        QList<MessageBoxSeen> seen;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
+            edit.setText("а");
+            edit.setText("б");
+        }
+        QCOMPARE(got, (QStringList{"а", "б"}));
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).text, "Не удалось открыть файл «б»: нет");
     }
 
     void leadToShowsTheNextAndComesBackToTheMainWindow()

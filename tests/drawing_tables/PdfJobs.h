@@ -2,7 +2,7 @@
 // file of its own, in the order the jobs were started, and reads back as its lines.
 #pragma once
 
-#include "drawing_tables/TablePrinter.h"
+#include "drawing_tables/testing/TextPrinterSource.h"
 
 #include <QHash>
 #include <QList>
