@@ -1,4 +1,4 @@
-# Compiles Torkan.chm. Run by the torkan_help target (see CMakeLists.txt):
+# Compiles Torkan.chm. Run by the torkan_chm target (see CMakeLists.txt):
 #
 #   cmake -DCHMCMD=... -DICONV=... -DSOURCE_DIR=... -DSTAGE_DIR=...
 #         -DPROJECT_FILE=Torkan.hhp -DFILES=a.htm,b.htm,... -DOUTPUT=.../Torkan.chm
