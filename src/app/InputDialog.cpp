@@ -1,5 +1,6 @@
 #include "InputDialog.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@ void InputDialog::setBaseWidgets(QAbstractButton *action, std::function<void()> 
 {
     platform::connectHandler(action, &QAbstractButton::clicked, this, std::move(onAction));
     platform::connectHandler(help, &QAbstractButton::clicked, this, [this] { btnHelpClick(); });
+    platform::nameComboBoxEdits(this);
 }
 
 void InputDialog::btnHelpClick()

@@ -1,0 +1,293 @@
+// Every window a user reaches, read as a screen reader reads it, through Qt's accessibility
+// interfaces in process (no accessibility bus): each edit, list, box, button and memo says a name a
+// person understands, two controls of one window never say the same, every picture has a
+// description, and every radio button stands in a named group.
+#include "Fixture.h"
+#include "Flow.h"
+#include "TestMain.h"
+#include "app/Menu_red.h"
+#include "program/StartupTable.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QFile>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PushButton:
+    case QAccessible::Graphic:
+    case QAccessible::MenuItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString kindOf(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::EditableText:
+        return "edit";
+    case QAccessible::ComboBox:
+        return "combo box";
+    case QAccessible::CheckBox:
+        return "check box";
+    case QAccessible::RadioButton:
+        return "radio button";
+    case QAccessible::PushButton:
+        return "button";
+    case QAccessible::Graphic:
+        return "picture";
+    case QAccessible::MenuItem:
+        return "menu item";
+    default:
+        return QString::number(int(role), 16);
+    }
+}
+
+// What a screen reader says a control is. Qt on Linux gives a combo box its current entry as its
+// name; its label comes over the label relation (the buddy that stands before it), so for a combo box
+// that relation is what names it.
+QString spokenName(QAccessibleInterface *iface)
+{
+    if (iface->role() == QAccessible::ComboBox) {
+        const auto labels = iface->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
+    return iface->text(QAccessible::Name);
+}
+
+// A control whose focus goes to another is part of that one (the edit of an editable combo box): it
+// may say the same name.
+bool isPartOfAnother(QAccessibleInterface *control)
+{
+    auto *widget = qobject_cast<QWidget *>(control->object());
+    return widget && widget->focusProxy() && widget->focusProxy() != widget;
+}
+
+struct Control
+{
+    QString path; // object names from the window down
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    QString group; // a radio button's group, as it names itself
+    bool part;     // of another control
+};
+
+QString nameOf(const QObject *object)
+{
+    if (!object)
+        return QStringLiteral("?");
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
+void collect(QAccessibleInterface *iface, const QString &path, QList<Control> &out)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (!child || child->state().invisible)
+            continue; // what is not shown, a reader does not reach
+        QObject *object = child->object();
+        if (qobject_cast<QMdiSubWindow *>(object))
+            continue; // a window of its own, read in its own row
+        const QString here = path + QLatin1Char('/') + nameOf(object);
+        if (isControl(child->role()))
+            out.append({here, child->role(), spokenName(child), child->text(QAccessible::Description),
+                        iface->text(QAccessible::Name), isPartOfAnother(child)});
+        collect(child, here, out);
+    }
+}
+
+QList<Control> controlsOf(QWidget *window)
+{
+    QList<Control> controls;
+    collect(QAccessible::queryAccessibleInterface(window), nameOf(window), controls);
+    return controls;
+}
+
+// A name is read aloud: the blanks that draw an underline on screen and the "=" before a value are
+// noise there.
+QString untidy(const QString &name)
+{
+    if (name != name.trimmed())
+        return "blanks at an end";
+    if (name.contains(QStringLiteral("  ")))
+        return "a run of blanks";
+    if (name.endsWith(QLatin1Char('=')))
+        return "a trailing \"=\"";
+    if (name.contains(QLatin1Char('&')))
+        return "a mnemonic marker";
+    return QString();
+}
+
+// One line a fault, however many: QTest cuts a long failure message short.
+void verifyNoFaults(const QStringList &faults, const char *what)
+{
+    for (const QString &fault : faults)
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 %2, listed above").arg(faults.size()).arg(what)));
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ProgramDirFixture> m_dir;
+    QList<QPair<QString, QPointer<QWidget>>> m_windows; // a row's name, its window
+
+    void open(const char *row, QMdiSubWindow *window)
+    {
+        QVERIFY2(window, row);
+        m_windows.append({QString::fromUtf8(row), window});
+    }
+    void design(const char *row, int item)
+    {
+        const QList<QMdiSubWindow *> before = Main_Menu->mdiArea()->subWindowList();
+        runMenuPath("Geom_Nar", {"ButtonNarGeomProekt"}, [item](QDialog *input) {
+            input->findChild<QWidget *>("rgChoose")->findChildren<QRadioButton *>().at(item)->click();
+            clickIn(input, "Vvod");
+        });
+        const QList<QMdiSubWindow *> after = Main_Menu->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        open(row, after.size() == before.size() + 1 ? after.last() : nullptr);
+    }
+
+    void addWindowRows()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < m_windows.size(); ++i)
+            QTest::newRow(qPrintable(m_windows.at(i).first)) << i;
+    }
+
+    // The controls of the row's window, the window shown as the user sees it while they are read.
+    QList<Control> rowControls()
+    {
+        QFETCH(int, row);
+        QWidget *window = m_windows.at(row).second;
+        if (!window)
+            return {};
+        const bool shown = window->isVisible();
+        window->show();
+        const QList<Control> controls = controlsOf(window);
+        if (!shown)
+            window->hide();
+        return controls;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        startWindowsInTemporaryFolders(app::startupTable());
+        m_windows.append({"main window", Main_Menu});
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) && w->parentWidget() == Main_Menu)
+                m_windows.append({QStringLiteral("start-up window ") + w->objectName(), w});
+
+        m_dir = std::make_unique<ProgramDirFixture>();
+        for (const char *file : {"Nar_Tab1.txt", "Nar_Tab2.txt", "Kon_Tab1.txt", "Kon_Tab2.txt"})
+            QVERIFY(QFile::copy(QStringLiteral(TORKAN_PROGRAM_DIR "/") + QLatin1String(file), m_dir->file(file)));
+        open("external gear check results", runToNewWindow("Geom_Nar", {"ButtonNarGeomProverka", "Vvod"}));
+        design("external gear design results, helix angle", 0);
+        design("external gear design results, sum of shifts", 1);
+        design("external gear design results, centre distance", 2);
+        open("internal gear standard results", runToNewWindow("Geom_Wnu", {"btnWnuGeomStand", "Vvod"}));
+        open("internal gear general results", runToNewWindow("Geom_Wnu", {"btnWnuGeomObchii", "Vvod"}));
+        open("bevel gear results", runToNewWindow("Geom_Kon", {"Vvod"}));
+        open("strength standard results", runToNewWindow("Proch_evolventa", {"ButtonProchStandart", "Vvod"}));
+        open("strength refined results", runToNewWindow("Proch_evolventa", {"ButtonProchObchii", "Vvod"}));
+        open("cylindrical drawing tables", runToNewWindow("Tab_Cilindr", {"Vvod", "BtnPutToScreen"}));
+        open("bevel drawing tables", runToNewWindow("Tab_Konich", {"Vvod", "BtnPutToScreen"}));
+    }
+    void cleanupTestCase()
+    {
+        closeAllResultWindows();
+        m_dir.reset();
+    }
+
+    void everyControlSaysAName_data() { addWindowRows(); }
+    void everyControlSaysAName()
+    {
+        const QList<Control> controls = rowControls();
+        QVERIFY(!controls.isEmpty());
+        QStringList faults;
+        for (const Control &c : controls) {
+            if (c.name.isEmpty())
+                faults << QStringLiteral("%1 (%2): no name").arg(c.path, kindOf(c.role));
+            else if (const QString fault = untidy(c.name); !fault.isEmpty())
+                faults << QStringLiteral("%1 (%2): \"%3\" has %4").arg(c.path, kindOf(c.role), c.name, fault);
+        }
+        verifyNoFaults(faults, "controls without a name a person understands");
+    }
+
+    // Two controls that say the same name cannot be told apart by ear.
+    void namesTellControlsApart_data() { addWindowRows(); }
+    void namesTellControlsApart()
+    {
+        QHash<QString, QString> first; // name -> path of its first control
+        QStringList faults;
+        for (const Control &c : rowControls()) {
+            if (c.part || c.name.isEmpty())
+                continue;
+            if (first.contains(c.name))
+                faults << QStringLiteral("%1 and %2 both say \"%3\"").arg(first.value(c.name), c.path, c.name);
+            else
+                first.insert(c.name, c.path);
+        }
+        verifyNoFaults(faults, "names said twice");
+    }
+
+    // The tooth pictures, the About box's emblem and the glyph of every "Рассчитать" button say what
+    // they show.
+    void picturesAreDescribed_data() { addWindowRows(); }
+    void picturesAreDescribed()
+    {
+        QStringList faults;
+        const QList<Control> controls = rowControls();
+        for (const Control &c : controls)
+            if ((c.role == QAccessible::Graphic || c.path.endsWith(QLatin1String("/Vvod"))) &&
+                c.description.trimmed().isEmpty())
+                faults << c.path + ": its picture has no description";
+        QFETCH(int, row);
+        for (QWidget *w : m_windows.at(row).second->findChildren<QWidget *>())
+            if (w->inherits("platform::Image") && !w->isHidden() &&
+                QAccessible::queryAccessibleInterface(w)->role() != QAccessible::Graphic)
+                faults << w->objectName() + ": a picture that a reader takes for an empty pane";
+        verifyNoFaults(faults, "pictures without a description");
+    }
+
+    // A radio button alone says only its item ("7", "Сталь"); its group says what is chosen.
+    void radioGroupsSayWhatIsChosen_data() { addWindowRows(); }
+    void radioGroupsSayWhatIsChosen()
+    {
+        QStringList faults;
+        for (const Control &c : rowControls())
+            if (c.role == QAccessible::RadioButton) {
+                if (c.group.isEmpty())
+                    faults << c.path + ": its group has no name";
+                else if (const QString fault = untidy(c.group); !fault.isEmpty())
+                    faults << QStringLiteral("%1: its group's name \"%2\" has %3").arg(c.path, c.group, fault);
+            }
+        verifyNoFaults(faults, "radio buttons without a named group");
+    }
+};
+
+TORKAN_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
