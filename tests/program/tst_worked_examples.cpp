@@ -5,13 +5,22 @@
 // field keeps and the reason, and fails when the difference goes away, so that the table always
 // shows the whole picture.
 //
-// Not rows, because no closed formula gives them: allowable and bending stresses, safety factors and
-// tolerances (the standards' tables), the shaper cutter's choice (a table of cutters; the rows use
-// the cutter the window names), the internal wheels' tip diameters (the standard's rule against
-// interference; the rows take them as the windows give them), the bevel pair's cut and face
-// distances and its tooth-shape tables (cut on a virtual gear whose tooth thickness the example
-// does not give), and the tooth-shape sections inside the base circle, where the flank is the
-// fillet that the cutter's tip leaves rather than an involute.
+// The inputs are listed once, below, as the formulas read them; their display is no row here (the
+// report-window suite holds every report, inputs and all, against its fixture, and each window's own
+// suite every field). Values the formulas take from a window although the program derives them are
+// rows of their own: with their rule where we know it, or saying that the rule is unknown and what
+// rests on the value.
+//
+// Not rows, because no closed formula gives them or the example lacks what they need: the bending
+// stresses σF, σFP and the endurance limit σFlim 580 (the standard's tables, with a root fillet the
+// example does not give), the pinion's allowable contact stress (its level needs the surface
+// roughness, which the example does not give; the wheel's is a row against it), safety factors and
+// tolerances (the standards' tables; the W deviations −0.140 / −0.280 are the same on both gears),
+// the shaper cutter's choice (a table of cutters: the rows use the cutter the window names), the
+// bevel pair's distances 251,2060 / 276,3774 (a construction of the blank gives 249.425 / 275.297, but
+// the blank's rule is not given), its "Диаметр среза" 82 / 150 and its tooth-shape tables (cut on a
+// virtual gear whose tooth thickness the example does not give), and the tooth-shape sections inside
+// the base circle, where the flank is the fillet that the cutter's tip leaves rather than an involute.
 #include "Fixture.h"
 #include "Flow.h"
 #include "GearFormulas.h"
@@ -74,9 +83,20 @@ public:
     {
         add(Reading::Caption, {picture}, what, value);
     }
+    // A value that the rows take from the window although the program derives it, by a rule we do not
+    // know: the row holds the window to the value taken, and its tag says what rests on it.
+    void taken(const QByteArray &name, const QByteArray &what, double value, const QByteArray &restsOnIt)
+    {
+        add(Reading::Edit, {name}, what + ", taken from the window by an unknown rule; on it rest " + restsOnIt,
+            value);
+    }
+    void takenCell(const QByteArray &memo, const QByteArray &symbol, const QByteArray &what, double value)
+    {
+        add(Reading::TableCell, {memo, symbol}, what + ", taken from the bevel window", value);
+    }
 
-    // The row of this window that reads `name` (first) keeps `text` although the formula differs.
-    void keep(const char *name, const char *text, const char *reason)
+    // The first row of this window that reads `name` keeps `text` although the formula differs.
+    void keep(const char *name, const char *text, const QByteArray &reason)
     {
         for (Row &row : m_rows)
             if (row.window == m_window && row.names.constFirst() == QString::fromUtf8(name)) {
@@ -106,52 +126,56 @@ private:
 
 const double kAlpha = radians(20);
 
-// The examples' inputs, as their input dialogs give them.
+// The examples' inputs, as their input dialogs and result windows give them; the formulas read these
+// and nothing else.
 const Pair kExternal{{6, 30, 0, kAlpha, 1, 0.25}, {6, 40, 0, kAlpha, 1, 0.25}};
 const Pair kDesign{{5, 20, 0, kAlpha, 1, 0.25}, {5, 20, 0, kAlpha, 1, 0.25}};
-constexpr double kDesignCentreDistance = 102;
-constexpr double kDesignShiftSum = 1;
+constexpr double kDesignCentreDistance = 102; // the first two variants' given centre distance
+constexpr double kDesignShiftSum = 1;         // the third variant's given sum of shifts
 const Pair kInternalStandard{{5, 20, 0, kAlpha, 1, 0.25}, {5, 100, 0, kAlpha, 1, 0.25, true}};
+constexpr double kCutterModule = 5; // the shaper cutter that the window names
+constexpr double kCutterTeeth = 25;
+constexpr double kCutterShift = 0.15;
 const Pair kInternalGeneral{{6, 20, 0, kAlpha, 1, 0.25}, {6, 100, 0, kAlpha, 1, 0.25, true}};
-const BevelPair kBevel{5, 15, 30, 0.4, -0.4, kAlpha, 1, 0.2};
-constexpr double kBevelWidth = 25;
+// Module, teeth, profile angle and coefficients of the bevel input; its shifts are the program's own
+// choice (the input has no shift field), taken from the window: see the rows "taken".
+constexpr double kBevelShift = 0.4;
+// Face width 25 and no spiral; the formulas take the shaft angle of 90° for granted.
+const BevelPair kBevel{5, 15, 30, kBevelShift, -kBevelShift, kAlpha, 1, 0.2};
+// The strength example: the pair kExternal with
 constexpr double kTorque = 1000; // N·m on the pinion
 constexpr double kSpeed = 150;   // revolutions per minute of the pinion
 constexpr double kPinionWidth = 60;
 constexpr double kWheelWidth = 65;
+constexpr double kWorkingHours = 1000;
+constexpr double kWheelsInMesh = 1; // with the pinion: one load cycle of each gear a revolution
+// accuracy grade 7, 54 HRC on both gears (harder than 350 HV), one steel, spur teeth without tip relief.
 
-void inputs(Rows &r, const Pair &p)
-{
-    r.edit("BModul", "module", p.pinion.m);
-    r.edit("Bz1", "pinion's teeth", p.pinion.z);
-    r.edit("Bz2", "wheel's teeth", p.wheel.z);
-    r.edit("Bx1", "pinion's shift", p.pinion.x);
-    r.edit("Bx2", "wheel's shift", p.wheel.x);
-    r.edit("BAlfa", "profile angle", degrees(p.pinion.alpha));
-    r.edit("Bha", "addendum coefficient", p.pinion.ha);
-    r.edit("Bc", "clearance coefficient", p.pinion.c);
-    r.angle("BGrad", "Bmin", "BSec", "helix angle", degrees(p.pinion.beta));
-}
+// What GOST 21354-87 needs for the calculated contact stress and the example does not give, assumed so
+// (the help page of the standard strength calculation says the same): a uniform load, KA = 1, and the
+// gears between two bearings placed symmetrically, for which the standard's chart gives KHβ = 1.02 at
+// ψbd = bw/d1 = 0.33 when both surfaces are harder than 350 HV (teeth that do not run in). A spur pair
+// has KHα = 1.
+constexpr double kApplicationFactor = 1;
+constexpr double kFaceLoadFactor = 1.02;
+constexpr double kTransverseLoadFactor = 1;
+// The standard's table values for the dynamic load: δH = 0.014 for spur teeth without tip relief, both
+// harder than 350 HV; g0 = 53 and the limit of wHv 310 N/mm for a module over 3.55 up to 10 and grade 7.
+const DynamicLoad kDynamicLoad{0.014, 53, 310};
+constexpr double kSteelElasticity = 190; // ZE, √MPa
+// The pinion's allowable contact stress as the window shows it: no row (see above), but the wheel's
+// row starts from it.
+constexpr double kPinionAllowableContactStress = 1215.4502202043;
 
-void pairParameters(Rows &r, const Pair &p, double tip1, double tip2)
-{
-    r.edit("BAw", "centre distance", workingCentreDistance(p));
-    r.edit("Bu", "gear ratio", gearRatio(p));
-    r.edit("Be", "contact ratio", contactRatio(p, tip1, tip2));
-    r.edit("Balfatw", "working pressure angle", degrees(workingPressureAngle(p)));
-}
-
-// Diameters and gauge dimensions of the pinion (fields ending in 1) or the wheel (2); an internal
-// wheel's tip diameter is no row.
-void gearBlock(Rows &r, const Pair &p, bool wheel, double tip, double root)
+// Diameters and gauge dimensions of the pinion (fields ending in 1) or the wheel (2).
+void gearBlock(Rows &r, const Pair &p, bool wheel, double tip, double root, const QByteArray &tipRule = "tip diameter")
 {
     const Gear &g = wheel ? p.wheel : p.pinion;
     const QByteArray n = wheel ? "2" : "1";
     const QByteArray who = wheel ? "wheel's " : "pinion's ";
     const auto name = [&n](const char *field) { return QByteArray(field + n); };
     const auto what = [&who](const char *quantity) { return QByteArray(who + quantity); };
-    if (!g.internal)
-        r.edit(name("Bda"), what("tip diameter"), tip);
+    r.edit(name("Bda"), who + tipRule, tip);
     r.edit(name("Bd"), what("reference diameter"), referenceDiameter(g));
     r.edit(name("Bdb"), what("base diameter"), baseDiameter(g));
     r.edit(name("Bdw"), what("working diameter"), workingDiameter(p, wheel));
@@ -162,6 +186,14 @@ void gearBlock(Rows &r, const Pair &p, bool wheel, double tip, double root)
     const Chord chord = toothChord(g, tip, referenceDiameter(g) / 2);
     r.edit(name("Bsy"), what("chordal thickness"), chord.thickness);
     r.edit(name("Bhay"), what("height to the chord"), chord.height);
+}
+
+void pairParameters(Rows &r, const Pair &p, double tip1, double tip2)
+{
+    r.edit("BAw", "centre distance", workingCentreDistance(p));
+    r.edit("Bu", "gear ratio", gearRatio(p));
+    r.edit("Be", "contact ratio", contactRatio(p, tip1, tip2));
+    r.edit("Balfatw", "working pressure angle", degrees(workingPressureAngle(p)));
 }
 
 // The tooth-shape table: eight sections from the tip circle to the root circle; those inside the base
@@ -181,18 +213,25 @@ void toothShape(Rows &r, const Gear &g, bool wheel, double tip, double root)
     }
 }
 
+// Why a picture's "Подрез … мм" caption is kept: the gear is not undercut, and the number is not the
+// other quantity it might be, the height of the flank below the base circle.
+QByteArray noUndercut(const Gear &g)
+{
+    const double belowBase = (baseDiameter(g) - rootDiameter(g)) / 2;
+    return "kept, though no standard quantity gives it: the rack's tip line stays above the base circle's "
+           "tangent point, so the gear is not undercut, and the flank reaches " +
+           QByteArray::number(belowBase, 'f', 3) + " mm, not the caption's, below the base circle";
+}
+
 const QList<Row> &exampleRows()
 {
     static const QList<Row> rows = [] {
         QList<Row> all;
-        const char *const noUndercut = "no undercut: the rack's tip line stays above the base circle's tangent "
-                                       "point; the caption gives the zone below the base circle";
         {
             Rows r(all, "external check");
             const Pair &p = kExternal;
             const double tip1 = tipDiameter(p.pinion);
             const double tip2 = tipDiameter(p.wheel);
-            inputs(r, p);
             pairParameters(r, p, tip1, tip2);
             gearBlock(r, p, false, tip1, rootDiameter(p.pinion));
             gearBlock(r, p, true, tip2, rootDiameter(p.wheel));
@@ -202,81 +241,75 @@ const QList<Row> &exampleRows()
             r.caption("Image2", "wheel's undercut", rackUndercut(p.wheel));
             r.keep("Bsy1_2", "7,9167951013713",
                    "fourteen digits of a single-precision value: it agrees with the involute to seven decimals");
-            r.keep("Image1", "1.98", noUndercut);
-            r.keep("Image2", "0.21", noUndercut);
+            r.keep("Image1", "1.98", noUndercut(p.pinion));
+            r.keep("Image2", "0.21", noUndercut(p.wheel));
         }
         {
             Rows r(all, "design, helix angle");
-            r.edit("BModul", "module", kDesign.pinion.m);
-            r.edit("Bz1", "pinion's teeth", kDesign.pinion.z);
-            r.edit("Bz2", "wheel's teeth", kDesign.wheel.z);
-            r.edit("Baw", "centre distance", kDesignCentreDistance);
-            r.angle("BGrad", "Bmin", "BSec", "helix angle for that centre distance",
+            r.angle("BGrad", "Bmin", "BSec", "helix angle for the centre distance",
                     degrees(helixAngleFor(kDesign.pinion.m, kDesign.pinion.z, kDesign.wheel.z, kDesignCentreDistance)));
         }
         {
             Rows r(all, "design, sum of shifts");
-            r.edit("Baw", "centre distance", kDesignCentreDistance);
-            r.edit("Bx1x2", "sum of shifts for that centre distance", shiftSumFor(kDesign, kDesignCentreDistance));
+            r.edit("Bx1x2", "sum of shifts for the centre distance", shiftSumFor(kDesign, kDesignCentreDistance));
         }
         {
             Rows r(all, "design, centre distance");
-            r.edit("Bx1x2", "sum of shifts", kDesignShiftSum);
-            r.edit("Baw", "centre distance for that sum", centreDistanceFor(kDesign, kDesignShiftSum));
+            r.edit("Baw", "centre distance for the sum of shifts", centreDistanceFor(kDesign, kDesignShiftSum));
         }
         {
             Rows r(all, "internal standard");
             const Pair &p = kInternalStandard;
-            const Cutter cutter{5, 25, 0.15, 139};
+            const Cutter cutter{kCutterModule, kCutterTeeth, kCutterShift,
+                                cutterTipDiameter(kCutterModule, kCutterTeeth, kCutterShift)};
             const double root2 = cutRootDiameter(p.wheel, cutter);
             const double tip1 = tipAgainstMateRoot(p, root2);
-            const double tip2 = 490; // as the window gives it
-            inputs(r, p);
-            r.edit("Bm0", "cutter's module", cutter.m);
-            r.edit("Bz_dol", "cutter's teeth", cutter.z);
-            r.edit("Bx_dol", "cutter's shift", cutter.x);
+            // This window's wheel keeps the rack's full addendum, d2 − 2 (ha* − x2) m; the general
+            // calculation's window shortens its wheel's tip (see there).
+            const double tip2 = tipDiameter(p.wheel);
             r.edit("Bd_dol", "cutter's tip diameter", cutter.tip);
             pairParameters(r, p, tip1, tip2);
-            gearBlock(r, p, false, tip1, rootDiameter(p.pinion));
-            gearBlock(r, p, true, tip2, root2);
+            gearBlock(r, p, false, tip1, rootDiameter(p.pinion), "tip diameter, keeping c·m against the cut root");
+            gearBlock(r, p, true, tip2, root2, "tip diameter, the rack's full addendum");
+            // The window's own convention for the pinion's chord: at da1/2 − m from its shortened tip
+            // rather than on the reference circle.
+            const Chord convention = toothChord(p.pinion, tip1, tip1 / 2 - p.pinion.m);
+            r.edit("Bsy1", "pinion's chordal thickness at da1/2 - m", convention.thickness);
+            r.edit("Bhay1", "pinion's height to the chord at da1/2 - m", convention.height);
             toothShape(r, p.pinion, false, tip1, rootDiameter(p.pinion));
             r.caption("Image1", "pinion's undercut", rackUndercut(p.pinion));
-            r.keep("Be", "1.886",
-                   "kept as the example gives it: 1.5 % above what its own tips give, and above 1.2 either way");
-            r.keep("Bsy1", "7,852642", "kept: 0.007 mm thicker than no shift gives, far inside a thickness tolerance");
-            r.keep("Bhay1", "5,154435",
-                   "kept with Bsy1: from the tip d1 + 2m, not the shortened tip Bda1, 0.012 mm higher");
-            r.keep("Image1", "3.16", noUndercut);
+            const char *conventionReason = "kept: the window's chord lies at r = da1/2 - m from its own shortened "
+                                           "tip, not on the reference circle: a convention, not an error (the "
+                                           "row at da1/2 - m agrees)";
+            r.keep("Bsy1", "7,852642", conventionReason);
+            r.keep("Bhay1", "5,154435", conventionReason);
+            r.keep("Image1", "3.16", noUndercut(p.pinion));
         }
         {
             Rows r(all, "internal general");
             const Pair &p = kInternalGeneral;
             const double tip1 = tipDiameter(p.pinion);
-            const double tip2 = 590.4; // as the window gives it
-            inputs(r, p);
+            // 590,4 = d2 − 2 (ha* − x2 − 0.2) m: the wheel's tip drawn back by 0.2 m from the rack's
+            // addendum line, unlike the standard calculation's wheel. Which rule of the standard asks for
+            // that shortening is not known to us; on it rest the contact ratio Be, the wheel's height to
+            // the chord and its whole tooth-shape table.
+            const double tip2 = shortenedTipDiameter(p.wheel, 0.2);
             pairParameters(r, p, tip1, tip2);
             gearBlock(r, p, false, tip1, rootDiameter(p.pinion));
-            gearBlock(r, p, true, tip2, rootDiameter(p.wheel));
+            gearBlock(r, p, true, tip2, rootDiameter(p.wheel),
+                      "tip diameter, the rack's addendum less 0.2m by a rule not known to us");
             toothShape(r, p.pinion, false, tip1, rootDiameter(p.pinion));
             toothShape(r, p.wheel, true, tip2, rootDiameter(p.wheel));
             r.caption("Image1", "pinion's undercut", rackUndercut(p.pinion));
-            r.keep("Image1", "3.79", noUndercut);
+            r.keep("Image1", "3.79", noUndercut(p.pinion));
         }
         {
             Rows r(all, "bevel");
             const BevelPair &p = kBevel;
-            r.edit("BModul", "outer module", p.m);
-            r.edit("Bz1", "pinion's teeth", p.z1);
-            r.edit("Bz2", "wheel's teeth", p.z2);
-            r.edit("Bbw", "face width", kBevelWidth);
-            r.edit("BAlfa", "profile angle", degrees(p.alpha));
-            r.edit("Bha", "addendum coefficient", p.ha);
-            r.edit("Bc", "clearance coefficient", p.c);
+            const QByteArray restsOnShifts = "the tip and root diameters and cones and the undercut row";
+            r.taken("Bx1", "pinion's shift", p.x1, restsOnShifts);
+            r.taken("Bx2", "wheel's shift", p.x2, restsOnShifts);
             r.edit("Bu", "gear ratio", p.z2 / p.z1);
-            r.angle("BGrad", "Bmin", "BSec", "spiral angle", 0);
-            r.angle("BEgrad", "BEmin", "BEsec", "shaft angle", 90);
-            r.edit("Bx1", "pinion's shift", p.x1);
-            r.edit("Bx2", "wheel's shift", p.x2);
             r.edit("Bdae1", "pinion's outer tip diameter", outerTipDiameter(p, false));
             r.edit("Bdae2", "wheel's outer tip diameter", outerTipDiameter(p, true));
             r.edit("Bde1", "pinion's outer reference diameter", outerReferenceDiameter(p, false));
@@ -291,32 +324,33 @@ const QList<Row> &exampleRows()
             r.angle("Bbf2_grad", "Bbf2_min", "Bbf2_sec", "wheel's root cone", degrees(rootConeAngle(p, true)));
             r.edit("BRe", "outer cone distance", outerConeDistance(p));
             r.caption("Image1", "pinion's undercut", rackUndercut(virtualGear(p, false)));
-            r.keep("Image1", "1.30", noUndercut);
+            r.keep("Image1", "1.30", noUndercut(virtualGear(p, false)));
         }
         {
             Rows r(all, "strength");
             const Pair &p = kExternal;
-            r.edit("EdtModul", "module", p.pinion.m);
-            r.edit("Edtz1", "pinion's teeth", p.pinion.z);
-            r.edit("Edtz2", "wheel's teeth", p.wheel.z);
-            r.edit("Edtx1", "pinion's shift", p.pinion.x);
-            r.edit("Edtx2", "wheel's shift", p.wheel.x);
-            r.angle("EdtGrad", "EdtMin", "EdtSec", "helix angle", degrees(p.pinion.beta));
+            const double width = std::min(kPinionWidth, kWheelWidth);
             r.edit("EdtAw", "centre distance", workingCentreDistance(p));
             r.edit("Edtalfatw", "working pressure angle", degrees(workingPressureAngle(p)));
             r.edit("EdtEa", "contact ratio", contactRatio(p, tipDiameter(p.pinion), tipDiameter(p.wheel)));
             r.edit("EdtVzac", "pitch line speed", pitchLineSpeed(p, kSpeed));
-            r.edit("EdtWidth1", "pinion's width", kPinionWidth);
-            r.edit("EdtWidth2", "wheel's width", kWheelWidth);
-            r.edit("EdtOborot1", "pinion's speed", kSpeed);
             r.edit("EdtOborot2", "wheel's speed", kSpeed / gearRatio(p));
-            r.edit("EdtMk1", "pinion's torque", kTorque);
             r.edit("EdtMk2", "wheel's torque", kTorque * gearRatio(p));
-            r.edit("EdtGh", "contact stress, every load factor 1",
-                   contactStressWithoutLoadFactors(p, kTorque, std::min(kPinionWidth, kWheelWidth)));
-            r.keep("EdtGh", "247,424188701362",
-                   "kept: far below the stress without load factors, but the true value needs the standard's "
-                   "load factor tables");
+            const double dynamic =
+                contactDynamicFactor(p, kTorque, kSpeed, width, kApplicationFactor, kDynamicLoad);
+            const double load = kApplicationFactor * dynamic * kFaceLoadFactor * kTransverseLoadFactor;
+            r.edit("EdtGh", "contact stress to GOST 21354-87, KA 1, KHv of grade 7, KHb 1.02 (symmetric bearings)",
+                   contactStress(p, kTorque, width, kSteelElasticity, load));
+            // Both gears see fewer load cycles than the base number NHlim, so the life factor
+            // (NHlim/NK)^(1/6) alone sets their ratio; everything else is the same for both.
+            const double cycles1 = 60 * kSpeed * kWheelsInMesh * kWorkingHours;
+            const double cycles2 = 60 * kSpeed / gearRatio(p) * kWheelsInMesh * kWorkingHours;
+            r.edit("EdtGhdop2", "wheel's allowable contact stress, the pinion's times (NK1/NK2)^(1/6)",
+                   kPinionAllowableContactStress * std::pow(cycles1 / cycles2, 1.0 / 6));
+            r.keep("EdtGhdop2", "1313,17898691795",
+                   "kept: 1.080 times the pinion's 1215,4502202043 where the life factor gives 1.049 (both "
+                   "cycle numbers below NHlim); the level of either needs the surface roughness, which the "
+                   "example does not give");
         }
         {
             Rows r(all, "cylindrical tables");
@@ -325,9 +359,6 @@ const QList<Row> &exampleRows()
                 const Gear &g = wheel ? p.wheel : p.pinion;
                 const char *memo = wheel ? "Memo2" : "Memo1";
                 const double mateTip = tipDiameter(wheel ? p.pinion : p.wheel);
-                r.cell(memo, "M", "module", g.m);
-                r.cell(memo, "Z", "teeth", g.z);
-                r.cell(memo, "X", "shift", g.x);
                 r.cell(memo, "W", "base tangent length", baseTangentLength(g, teethSpanned(g)));
                 r.cell(memo, "zn", "teeth spanned", teethSpanned(g));
                 r.cell(memo, "d", "reference diameter", referenceDiameter(g));
@@ -345,15 +376,11 @@ const QList<Row> &exampleRows()
             const BevelPair &p = kBevel;
             for (const bool wheel : {false, true}) {
                 const char *memo = wheel ? "Memo2" : "Memo1";
-                r.cell(memo, "Me", "outer module", p.m);
-                r.cell(memo, "Z", "teeth", wheel ? p.z2 : p.z1);
-                r.cell(memo, "xe", "shift", wheel ? p.x2 : p.x1);
-                r.cell(memo, "E", "shaft angle", 90);
+                r.takenCell(memo, "xe", "shift", wheel ? p.x2 : p.x1);
                 r.cell(memo, "d", "pitch cone", degrees(pitchConeAngle(p, wheel)));
                 r.cell(memo, "da", "tip cone", degrees(tipConeAngle(p, wheel)));
                 r.cell(memo, "df", "root cone", degrees(rootConeAngle(p, wheel)));
                 r.cell(memo, "Re", "outer cone distance", outerConeDistance(p));
-                r.cell(memo, "bw", "face width", kBevelWidth);
                 r.cell(memo, "de", "outer reference diameter", outerReferenceDiameter(p, wheel));
                 r.cell(memo, "dae", "outer tip diameter", outerTipDiameter(p, wheel));
                 r.cell(memo, "dfe", "outer root diameter", outerRootDiameter(p, wheel));
@@ -609,6 +636,7 @@ private slots:
         QTest::newRow("m = 1, z = 30: base tangent length") << "10.7526" << baseTangentLength(unit30, 4);
         QTest::newRow("m = 1, x = 0: constant chord") << "1.3870" << constantChord(unit20, 22).thickness;
         QTest::newRow("m = 1, x = 0: height to the constant chord") << "0.7476" << constantChord(unit20, 22).height;
+        QTest::newRow("spur pair without shift: zone factor ZH") << "2.495" << zoneFactor(Pair{unit20, unit30});
     }
     void formulaAgreesWithTables()
     {

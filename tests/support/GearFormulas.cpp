@@ -1,5 +1,6 @@
 #include "GearFormulas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gearformulas {
@@ -191,6 +192,16 @@ double cutRootDiameter(const Gear &internalWheel, const Cutter &cutter)
     return 2 * centre + cutter.tip;
 }
 
+double cutterTipDiameter(double m, double z0, double x0)
+{
+    return m * (z0 + 2 * (1.25 + x0));
+}
+
+double shortenedTipDiameter(const Gear &internalWheel, double shortening)
+{
+    return tipDiameter(internalWheel) + 2 * shortening * internalWheel.m;
+}
+
 double tipAgainstMateRoot(const Pair &p, double wheelRoot)
 {
     const double aw = workingCentreDistance(p);
@@ -284,17 +295,46 @@ double pitchLineSpeed(const Pair &p, double n1)
     return kPi * referenceDiameter(p.pinion) / 1000 * n1 / 60;
 }
 
-double contactStressWithoutLoadFactors(const Pair &p, double torque1, double width, double youngModulus, double poisson)
+double zoneFactor(const Pair &p)
 {
-    const double elasticity = std::sqrt(youngModulus / (2 * kPi * (1 - square(poisson))));
-    const double alphaTw = workingPressureAngle(p);
-    const double zone = std::sqrt(2 / (square(std::cos(transverseAngle(p.pinion))) * std::tan(alphaTw)));
-    const double ratio = contactRatio(p, tipDiameter(p.pinion), tipDiameter(p.wheel));
-    const double contact = std::sqrt((4 - ratio) / 3);
-    const double d1 = workingDiameter(p, false);
-    const double force = 2000 * torque1 / d1;
+    const double alphaT = transverseAngle(p.pinion);
+    const double betaB = std::atan(std::tan(p.pinion.beta) * std::cos(alphaT));
+    return std::sqrt(2 * std::cos(betaB) / (square(std::cos(alphaT)) * std::tan(workingPressureAngle(p))));
+}
+
+double contactRatioFactor(const Pair &p)
+{
+    return std::sqrt((4 - contactRatio(p, tipDiameter(p.pinion), tipDiameter(p.wheel))) / 3);
+}
+
+double specificDynamicForce(const Pair &p, double n1, const DynamicLoad &table)
+{
+    const double force =
+        table.deltaH * table.g0 * pitchLineSpeed(p, n1) * std::sqrt(workingCentreDistance(p) / gearRatio(p));
+    return std::min(force, table.limit);
+}
+
+namespace {
+
+double tangentialForce(const Pair &p, double torque1)
+{
+    return 2000 * torque1 / referenceDiameter(p.pinion);
+}
+
+} // namespace
+
+double contactDynamicFactor(const Pair &p, double torque1, double n1, double width, double applicationFactor,
+                            const DynamicLoad &table)
+{
+    return 1 + specificDynamicForce(p, n1, table) * width / (tangentialForce(p, torque1) * applicationFactor);
+}
+
+double contactStress(const Pair &p, double torque1, double width, double elasticityFactor, double loadFactor)
+{
+    const double d1 = referenceDiameter(p.pinion);
     const double u = gearRatio(p);
-    return elasticity * zone * contact * std::sqrt(force * (u + 1) / (width * d1 * u));
+    return elasticityFactor * zoneFactor(p) * contactRatioFactor(p) *
+           std::sqrt(tangentialForce(p, torque1) * loadFactor * (u + 1) / (width * d1 * u));
 }
 
 } // namespace gearformulas

@@ -91,6 +91,11 @@ struct Cutter
     double tip;
 };
 double cutRootDiameter(const Gear &internalWheel, const Cutter &cutter);
+// A shaper cutter's tip diameter, m (z0 + 2 (ha0* + x0)), with the cutter's addendum coefficient 1.25 of
+// GOST 9323-79 (the rack's dedendum, so that the cutter leaves the clearance).
+double cutterTipDiameter(double m, double z0, double x0);
+// An internal wheel's tip circle drawn back, outwards, by `shortening`·m from the rack's addendum line.
+double shortenedTipDiameter(const Gear &internalWheel, double shortening);
 double tipAgainstMateRoot(const Pair &p, double wheelRoot);
 
 // Design of a spur or helical pair of given teeth and module: the helix angle that gives the centre
@@ -122,11 +127,27 @@ double rootConeAngle(const BevelPair &p, bool wheel);
 // The virtual spur gear of the back cone, on which a bevel tooth is cut and undercut.
 Gear virtualGear(const BevelPair &p, bool wheel);
 
-// Strength of an external spur pair: the pitch line speed in m/s for n1 in revolutions per minute,
-// and the Hertzian contact stress in MPa for the pinion's torque in N·m and the face width, both
-// gears of one material (E in MPa, ν), with every load factor 1: a real load only raises it.
+// Strength of an external spur pair to GOST 21354-87: the pitch line speed in m/s for n1 in revolutions
+// per minute; the zone factor ZH = √(2 cos βb / (cos² αt tan αtw)); the contact ratio factor
+// Zε = √((4 − εα)/3) of a spur pair.
 double pitchLineSpeed(const Pair &p, double n1);
-double contactStressWithoutLoadFactors(const Pair &p, double torque1, double width, double youngModulus = 2.1e5,
-                                       double poisson = 0.3);
+double zoneFactor(const Pair &p);
+double contactRatioFactor(const Pair &p);
+// The dynamic load factor below the resonance zone, KHv = 1 + wHv·bw / (FtH·KA), from the specific
+// dynamic force wHv = δH·g0·v·√(aw/u) in N/mm, which stops at its limit for the module and the accuracy
+// grade. δH (tooth form and hardness), g0 (base pitch error by module and grade) and the limit are the
+// standard's table values; FtH = 2000·T1/d1 for the pinion's torque in N·m.
+struct DynamicLoad
+{
+    double deltaH;
+    double g0;
+    double limit;
+};
+double specificDynamicForce(const Pair &p, double n1, const DynamicLoad &table);
+double contactDynamicFactor(const Pair &p, double torque1, double n1, double width, double applicationFactor,
+                            const DynamicLoad &table);
+// σH = ZE·ZH·Zε·√(FtH·KH·(u + 1) / (bw·d1·u)), with the elasticity factor ZE in √MPa (190 for two
+// steel gears) and the product of the load factors KH = KA·KHv·KHβ·KHα.
+double contactStress(const Pair &p, double torque1, double width, double elasticityFactor, double loadFactor);
 
 } // namespace gearformulas
