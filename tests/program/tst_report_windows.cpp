@@ -43,9 +43,11 @@ struct ReportCase
 // `iconv -f CP1251` shows it readably. Where the table of lines carried values that gear theory
 // contradicts, the fixtures carry the mended ones (tst_worked_examples checks them): line 13 of
 // NarGeomPoverka.txt "1,6835" (the gear ratio had been copied into the contact ratio), line 14 of
-// WnuGeomPoverkaStd.txt "20.000" (aw = a), and lines 13, 24, 25, 43, 49 and 50 of WnuGeomPoverkaObch.txt
-// "1.626", "112,7631", "120,0000", "600,0000", "9,424390", "4,762990" (the pair's own tips, d1·cos α,
-// dw = d where aw = a, and a wheel without shift).
+// WnuGeomPoverkaStd.txt "20.000" (aw = a) and its line 13 "1.858" (the window's own tips), lines 13, 24,
+// 25, 43, 49 and 50 of WnuGeomPoverkaObch.txt "1.626", "112,7631", "120,0000", "600,0000", "9,424390",
+// "4,762990" (the pair's own tips, d1·cos α, dw = d where aw = a, and a wheel without shift), and lines 36
+// and 57 of ProchStd.txt "584,119675284492" (the contact stress to GOST 21354-87; the help page gives the
+// assumptions).
 const QList<ReportCase> &reportCases()
 {
     static const QList<ReportCase> cases = {
