@@ -1,9 +1,11 @@
-// The main window: its menu as the program lays it out, the one exit question on both exit paths,
-// window arrangement, and the About box.
+// The main window: its menu as the program lays it out, entries connected to the dialogs handed to
+// them, the start-up order, the one exit question on both exit paths, window arrangement, and the
+// About box.
 #include "ModalAnswer.h"
 #include "TestMain.h"
 #include "app/Aboutform.h"
 #include "app/Menu_red.h"
+#include "app/StartupWindows.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -38,6 +40,22 @@ bool programEndsAfter(const std::function<void()> &action, int waitMs)
     stop.start(waitMs);
     return QCoreApplication::exec() == 0;
 }
+
+// A dialog that counts its showings and closes at once.
+class CountingDialog : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    int shown = 0;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        ++shown;
+        QTimer::singleShot(0, this, &QDialog::reject);
+        QDialog::showEvent(event);
+    }
+};
 
 } // namespace
 
@@ -123,6 +141,37 @@ private slots:
             QVERIFY(!a->isEnabled());
         }
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // An entry shows the dialog it was last given, once a choice; one never given a dialog does nothing.
+    void entryShowsTheDialogItIsGiven()
+    {
+        CountingDialog first(Main_Menu);
+        CountingDialog second(Main_Menu);
+        Main_Menu->entry("Geom_Kon")->trigger();
+        Main_Menu->setMenuTarget("Geom_Kon", &first);
+        Main_Menu->entry("Geom_Kon")->trigger();
+        QCOMPARE(first.shown, 1);
+        Main_Menu->setMenuTarget("Geom_Kon", &second);
+        Main_Menu->entry("Geom_Kon")->trigger();
+        QCOMPARE(first.shown, 1);
+        QCOMPARE(second.shown, 1);
+        Main_Menu->entry("Geom_Nar")->trigger();
+        QCOMPARE(first.shown + second.shown, 2);
+    }
+
+    // The start-up rows come out in the order given, whatever order they were handed in.
+    void startupRowsTakeTheOrderGiven()
+    {
+        QStringList created;
+        const auto row = [&created](const char *name) {
+            return app::StartupWindow{name, [&created, name](TMain_Menu &) { created << name; }};
+        };
+        const app::StartupWindows rows =
+            app::inStartupOrder({row("formC"), row("formA"), row("formB")}, {"formA", "formB", "formC"});
+        for (const app::StartupWindow &r : rows)
+            r.create(*Main_Menu);
+        QCOMPARE(created, (QStringList{"formA", "formB", "formC"}));
     }
 
     void exitQuestion_data()
