@@ -11,7 +11,8 @@
 # 3. Runs chmcmd in STAGE_DIR. Its output is shown only when something is
 #    wrong: warnings are passed on as CMake warnings, errors stop the build.
 #    chmcmd exits with 0 even when it fails, so the written file is checked too.
-# 4. Copies the compiled file to OUTPUT.
+# 4. Writes the standard second GUID into the file's header (see below).
+# 5. Copies the compiled file to OUTPUT.
 
 foreach(_var CHMCMD ICONV SOURCE_DIR STAGE_DIR PROJECT_FILE FILES OUTPUT)
   if(NOT DEFINED ${_var} OR "${${_var}}" STREQUAL "")
@@ -99,7 +100,26 @@ if(_warnings)
   message(WARNING "Help: chmcmd reported problems in the help pages:\n${_warnings}")
 endif()
 
-# 4. Into the program directory.
+# 4. The header holds two GUIDs, {7C01FD10-7BAA-11D0-9E0C-00A0C922E6EC} at 0x18 and
+#    {7C01FD11-...} at 0x28. chmcmd writes the first one twice; readers that check the header
+#    (libmspack does) refuse such a file, so the first byte of the second one is set to 0x11.
+#    Any other header stops the build: the file would be no help file anyone reads.
+set(_guid1 "10fd017caa7bd0119e0c00a0c922e6ec")
+set(_guid2 "11fd017caa7bd0119e0c00a0c922e6ec")
+file(READ "${_chm}" _header OFFSET 24 LIMIT 32 HEX)
+if(_header STREQUAL "${_guid1}${_guid1}")
+  string(ASCII 17 _byte)
+  file(WRITE "${STAGE_DIR}/guid-byte" "${_byte}")
+  execute_process(
+    COMMAND dd "if=${STAGE_DIR}/guid-byte" "of=${_chm}" bs=1 seek=40 count=1 conv=notrunc status=none
+    RESULT_VARIABLE _rc)
+  file(READ "${_chm}" _header OFFSET 24 LIMIT 32 HEX)
+endif()
+if(NOT _header STREQUAL "${_guid1}${_guid2}")
+  message(FATAL_ERROR "Help: ${_compiled} has an unexpected header (GUIDs ${_header})")
+endif()
+
+# 5. Into the program directory.
 get_filename_component(_out_dir "${OUTPUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${_out_dir}")
 execute_process(

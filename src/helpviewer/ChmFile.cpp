@@ -1,18 +1,23 @@
 #include "ChmFile.h"
 
 #include "platform/Error.h"
-#include "platform/HelpViewer.h"
 #include "platform/SystemError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <chm_lib.h>
+#include <mspack.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace helpviewer {
 namespace {
@@ -22,16 +27,84 @@ QString shownName(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// libchm only says that it failed; the system says why a file cannot be opened.
-void requireReadable(const QString &path)
+platform::Error notAHelpFile(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    return platform::Error(
+        QStringLiteral("Файл «%1» не является файлом справки (CHM) или повреждён").arg(shownName(path)));
+}
+
+platform::Error cannotOpen(const QString &path, const QString &reason)
+{
+    return platform::Error(QStringLiteral("Не удалось открыть файл справки «%1»: %2").arg(shownName(path), reason));
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return platform::systemReason(EISDIR);
+    if (S_ISFIFO(mode))
+        return QStringLiteral("это именованный канал, а не обычный файл");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("это сокет, а не обычный файл");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("это устройство, а не обычный файл");
+    return QStringLiteral("это не обычный файл");
+}
+
+// The one place the viewer opens a file. It never waits on the file (a FIFO would wait for a writer
+// for ever, an open of some devices acts on the device), and takes only a regular file no larger
+// than `largest`; one that grows while it is read is refused too.
+QByteArray readRegularFile(const QString &path, qint64 largest)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status
+    {
+    };
+    if (::stat(name.constData(), &status) != 0) {
         const int error = errno;
-        throw platform::Error(QStringLiteral("Не удалось открыть файл справки «%1»: %2")
-                                  .arg(shownName(path), platform::systemReason(error)));
+        if (error == ENOENT)
+            throw platform::Error(QStringLiteral("Файл справки «%1» не найден").arg(shownName(path)));
+        throw cannotOpen(path, platform::systemReason(error));
     }
-    ::close(fd);
+    if (!S_ISREG(status.st_mode))
+        throw cannotOpen(path, kindOf(status.st_mode));
+
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        throw cannotOpen(path, platform::systemReason(errno));
+    struct Close
+    {
+        int fd;
+        ~Close() { ::close(fd); }
+    } close{fd};
+    // What was opened may not be what was looked at a moment before.
+    if (::fstat(fd, &status) != 0)
+        throw cannotOpen(path, platform::systemReason(errno));
+    if (!S_ISREG(status.st_mode))
+        throw cannotOpen(path, kindOf(status.st_mode));
+    const QString tooLarge = QStringLiteral("файл слишком велик (больше %1 МБ)").arg(largest / (1024 * 1024));
+    if (status.st_size > largest)
+        throw cannotOpen(path, tooLarge);
+
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw cannotOpen(path, platform::systemReason(errno));
+        if (got == 0)
+            break;
+        done += got;
+        if (done == bytes.size()) {
+            if (done > largest)
+                throw cannotOpen(path, tooLarge);
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, qsizetype(largest) + 1));
+        }
+    }
+    bytes.truncate(done);
+    return bytes;
 }
 
 quint16 word(const QByteArray &bytes, qsizetype at)
@@ -51,71 +124,294 @@ QByteArray untilNul(const QByteArray &bytes)
     return nul < 0 ? bytes : bytes.left(nul);
 }
 
-int collectFile(chmFile *, chmUnitInfo *info, void *context)
+QString keyOf(const QString &objectPath)
 {
-    auto *files = static_cast<QStringList *>(context);
-    const QString name = QString::fromUtf8(info->path);
-    // Directories end in '/'; names starting with '#' or '$' are the compiler's own.
-    if (name.startsWith(QLatin1Char('/')) && !name.endsWith(QLatin1Char('/')) && name.size() > 1 &&
-        name.at(1) != QLatin1Char('#') && name.at(1) != QLatin1Char('$'))
-        *files << name;
-    return CHM_ENUMERATOR_CONTINUE;
+    return objectPath.toCaseFolded();
+}
+
+// libmspack reads and writes through a table of functions. Ours reads the help file from memory, so
+// that every offset the file gives is checked against the file's real size, unpacks into memory, and
+// bounds what the library may hold at once.
+struct Memory;
+
+struct Functions
+{
+    mspack_system table; // first, so that the library's pointer to it is a pointer to the whole
+    Memory *memory;
+};
+
+struct Handle
+{
+    mspack_file base; // first, for the same reason
+    Memory *memory;
+    bool output;
+    qint64 position;
+};
+
+struct Memory
+{
+    static constexpr size_t largestHeld = 64 * 1024 * 1024;
+    static constexpr const char *fileName = "help.chm";
+    static constexpr const char *outputName = "object";
+
+    explicit Memory(const QByteArray &bytes);
+    Memory(const Memory &) = delete;
+    Memory &operator=(const Memory &) = delete;
+
+    const QByteArray &file;
+    QByteArray *target = nullptr; // what the object being unpacked goes into
+    qint64 targetLength = 0;      // and how long its directory entry says it is
+    size_t held = 0;
+    Functions functions{};
+};
+
+Memory *memoryOf(mspack_system *table)
+{
+    return reinterpret_cast<Functions *>(table)->memory;
+}
+
+mspack_file *openObject(mspack_system *table, const char *name, int mode)
+{
+    Memory *memory = memoryOf(table);
+    const bool input = mode == MSPACK_SYS_OPEN_READ && std::strcmp(name, Memory::fileName) == 0;
+    const bool output = mode == MSPACK_SYS_OPEN_WRITE && std::strcmp(name, Memory::outputName) == 0 && memory->target;
+    if (!input && !output)
+        return nullptr;
+    auto *handle = new (std::nothrow) Handle{{}, memory, output, 0};
+    return handle ? &handle->base : nullptr;
+}
+
+void closeObject(mspack_file *file)
+{
+    delete reinterpret_cast<Handle *>(file);
+}
+
+int readObject(mspack_file *file, void *buffer, int bytes)
+{
+    auto *handle = reinterpret_cast<Handle *>(file);
+    const QByteArray &source = handle->memory->file;
+    if (handle->output || bytes < 0)
+        return -1;
+    const qint64 left = std::max<qint64>(0, source.size() - handle->position);
+    const int count = int(std::min<qint64>(bytes, left));
+    if (count > 0)
+        std::memcpy(buffer, source.constData() + handle->position, size_t(count));
+    handle->position += count;
+    return count;
+}
+
+int writeObject(mspack_file *file, void *buffer, int bytes)
+{
+    auto *handle = reinterpret_cast<Handle *>(file);
+    Memory *memory = handle->memory;
+    if (!handle->output || bytes < 0 || !memory->target || memory->target->size() + bytes > memory->targetLength)
+        return -1;
+    memory->target->append(static_cast<const char *>(buffer), bytes);
+    return bytes;
+}
+
+int seekObject(mspack_file *file, off_t offset, int mode)
+{
+    auto *handle = reinterpret_cast<Handle *>(file);
+    if (handle->output)
+        return -1;
+    const qint64 size = handle->memory->file.size();
+    qint64 base = 0;
+    if (mode == MSPACK_SYS_SEEK_CUR)
+        base = handle->position;
+    else if (mode == MSPACK_SYS_SEEK_END)
+        base = size;
+    else if (mode != MSPACK_SYS_SEEK_START)
+        return -1;
+    if (offset < -base || offset > size - base)
+        return -1;
+    handle->position = base + offset;
+    return 0;
+}
+
+off_t tellObject(mspack_file *file)
+{
+    return off_t(reinterpret_cast<Handle *>(file)->position);
+}
+
+void quiet(mspack_file *, const char *, ...) {}
+
+// Each block carries its size and its owner before it, so that what is held can be counted when the
+// library gives it back.
+constexpr size_t blockHeader = alignof(std::max_align_t) >= 16 ? alignof(std::max_align_t) : 16;
+
+void *allocate(mspack_system *table, size_t bytes)
+{
+    Memory *memory = memoryOf(table);
+    if (bytes > Memory::largestHeld || memory->held + bytes > Memory::largestHeld)
+        return nullptr;
+    auto *block = static_cast<char *>(std::malloc(bytes + blockHeader));
+    if (!block)
+        return nullptr;
+    std::memcpy(block, &bytes, sizeof bytes);
+    std::memcpy(block + sizeof bytes, &memory, sizeof memory);
+    memory->held += bytes;
+    return block + blockHeader;
+}
+
+void release(void *pointer)
+{
+    if (!pointer)
+        return;
+    char *block = static_cast<char *>(pointer) - blockHeader;
+    size_t bytes = 0;
+    Memory *memory = nullptr;
+    std::memcpy(&bytes, block, sizeof bytes);
+    std::memcpy(&memory, block + sizeof bytes, sizeof memory);
+    memory->held -= bytes;
+    std::free(block);
+}
+
+void copyBytes(void *source, void *target, size_t bytes)
+{
+    std::memmove(target, source, bytes);
+}
+
+Memory::Memory(const QByteArray &bytes) : file(bytes)
+{
+    functions.table = {openObject, closeObject, readObject, writeObject, seekObject, tellObject,
+                       quiet,      allocate,    release,    copyBytes,   nullptr};
+    functions.memory = this;
+}
+
+struct Decompressor
+{
+    explicit Decompressor(Memory &memory) : chm(mspack_create_chm_decompressor(&memory.functions.table)) {}
+    ~Decompressor()
+    {
+        if (header)
+            chm->close(chm, header);
+        mspack_destroy_chm_decompressor(chm);
+    }
+    Decompressor(const Decompressor &) = delete;
+    Decompressor &operator=(const Decompressor &) = delete;
+
+    mschm_decompressor *chm;
+    mschmd_header *header = nullptr;
+};
+
+// The names of the compiler's own objects begin with '#' or '$'; directories end in '/'.
+bool isOrdinaryFile(const QString &name)
+{
+    return name.size() > 1 && name.startsWith(QLatin1Char('/')) && !name.endsWith(QLatin1Char('/')) &&
+           name.at(1) != QLatin1Char('#') && name.at(1) != QLatin1Char('$');
 }
 
 } // namespace
 
 ChmFile::ChmFile(const QString &path) : m_path(QFileInfo(path).absoluteFilePath())
 {
-    platform::requireHelpFile(m_path);
-    requireReadable(m_path);
-    m_file.reset(chm_open(QFile::encodeName(m_path).constData()));
-    // A file cut short may still pass for one whose directory is empty.
-    if (!m_file || files().isEmpty())
-        throw platform::Error(
-            QStringLiteral("Файл «%1» не является файлом справки (CHM) или повреждён").arg(shownName(m_path)));
-    readSystem();
+    load(readRegularFile(m_path, largestFile));
 }
 
-ChmFile::~ChmFile() = default;
-
-void ChmFile::Close::operator()(chmFile *file) const
+ChmFile::ChmFile(const QString &path, const QByteArray &bytes) : m_path(QFileInfo(path).absoluteFilePath())
 {
-    chm_close(file);
+    if (bytes.size() > largestFile)
+        throw cannotOpen(m_path, QStringLiteral("файл слишком велик (больше %1 МБ)").arg(largestFile / (1024 * 1024)));
+    load(bytes);
+}
+
+void ChmFile::load(const QByteArray &bytes)
+{
+    int selfTest = MSPACK_ERR_OK;
+    MSPACK_SYS_SELFTEST(selfTest);
+    if (selfTest != MSPACK_ERR_OK)
+        throw platform::Error(
+            QStringLiteral("Программа просмотра справки собрана с несовместимой библиотекой libmspack"));
+    Memory memory(bytes);
+    Decompressor decompressor(memory);
+    if (!decompressor.chm)
+        throw cannotOpen(m_path, platform::systemReason(ENOMEM));
+    // The library reads every directory chunk once, in file order, never following the chunks' own
+    // links, so a cycle among them costs nothing.
+    decompressor.header = decompressor.chm->open(decompressor.chm, Memory::fileName);
+    mschmd_header *header = decompressor.header;
+    if (!header)
+        throw notAHelpFile(m_path);
+
+    std::vector<mschmd_file *> objects;
+    for (mschmd_file *file = header->files; file; file = file->next) {
+        const QString name = QString::fromUtf8(file->filename);
+        const QString key = keyOf(name);
+        if (m_objects.contains(key))
+            continue;
+        m_objects.insert(key, std::nullopt);
+        if (isOrdinaryFile(name))
+            m_files << name;
+        objects.push_back(file);
+    }
+    // A file cut short may still pass for one whose directory is empty.
+    if (m_files.isEmpty())
+        throw notAHelpFile(m_path);
+
+    // The library looks up a missing one of these by walking the directory's index, which a damaged
+    // file can make endless; without all four nothing compressed is unpacked.
+    const mschmd_sec_mscompressed &compressed = header->sec1;
+    const bool canUnpack = compressed.content && compressed.control && compressed.rtable && compressed.spaninfo;
+
+    // In the order they lie, so that the decompressor runs forward once; each object costs what the
+    // decompressor must run through to reach its end, and all of them together at most
+    // `largestContent`. An object that overlaps the one before is taken as damage.
+    std::stable_sort(objects.begin(), objects.end(), [](const mschmd_file *a, const mschmd_file *b) {
+        return a->section->id != b->section->id ? a->section->id < b->section->id : a->offset < b->offset;
+    });
+    qint64 budget = largestContent;
+    qint64 unpackedTo = 0; // where the decompressor stands in the compressed section
+    bool streamOk = false; // whether it can go on from there
+    for (mschmd_file *file : objects) {
+        const qint64 offset = file->offset;
+        const qint64 length = file->length;
+        if (offset < 0 || length < 0 || length > budget)
+            continue;
+        if (file->section->id == 0) {
+            const qint64 start = header->sec0.offset;
+            if (start < 0 || start > bytes.size() || offset > bytes.size() - start ||
+                length > bytes.size() - start - offset)
+                continue;
+            budget -= length;
+            m_objects[keyOf(QString::fromUtf8(file->filename))] =
+                bytes.mid(qsizetype(start + offset), qsizetype(length));
+            continue;
+        }
+        if (!canUnpack)
+            continue;
+        if (length == 0) {
+            m_objects[keyOf(QString::fromUtf8(file->filename))] = QByteArray();
+            continue;
+        }
+        if (streamOk && offset < unpackedTo)
+            continue; // overlaps the object before
+        // Going on from where it stands, or, after a failure, from the section's start at worst.
+        const qint64 reach = streamOk ? offset - unpackedTo : offset;
+        if (reach > budget || length > budget - reach)
+            continue;
+        budget -= reach + length;
+        QByteArray object;
+        memory.target = &object;
+        memory.targetLength = length;
+        const int error = decompressor.chm->extract(decompressor.chm, file, Memory::outputName);
+        memory.target = nullptr;
+        streamOk = error == MSPACK_ERR_OK;
+        unpackedTo = offset + length;
+        if (streamOk && object.size() == length)
+            m_objects[keyOf(QString::fromUtf8(file->filename))] = object;
+    }
+    readSystem();
 }
 
 bool ChmFile::has(const QString &objectPath) const
 {
-    chmUnitInfo info;
-    return chm_resolve_object(m_file.get(), objectPath.toUtf8().constData(), &info) == CHM_RESOLVE_SUCCESS;
+    return m_objects.contains(keyOf(objectPath));
 }
 
 std::optional<QByteArray> ChmFile::read(const QString &objectPath) const
 {
-    chmUnitInfo info;
-    if (chm_resolve_object(m_file.get(), objectPath.toUtf8().constData(), &info) != CHM_RESOLVE_SUCCESS)
-        return std::nullopt;
-    // A damaged directory may claim any length; nothing in a help file comes near this.
-    constexpr LONGUINT64 largest = 256 * 1024 * 1024;
-    if (info.length > largest)
-        return std::nullopt;
-    QByteArray bytes(qsizetype(info.length), Qt::Uninitialized);
-    LONGUINT64 done = 0;
-    while (done < info.length) {
-        const LONGINT64 got =
-            chm_retrieve_object(m_file.get(), &info, reinterpret_cast<unsigned char *>(bytes.data()) + done, done,
-                                LONGINT64(info.length - done));
-        if (got <= 0)
-            return std::nullopt;
-        done += LONGUINT64(got);
-    }
-    return bytes;
-}
-
-QStringList ChmFile::files() const
-{
-    QStringList files;
-    chm_enumerate(m_file.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, collectFile, &files);
-    return files;
+    return m_objects.value(keyOf(objectPath));
 }
 
 void ChmFile::readSystem()

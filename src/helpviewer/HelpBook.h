@@ -1,5 +1,5 @@
 // The help file a viewer shows: the location it was asked for, the file's pages, pictures and style
-// sheets, its contents tree, and where each link leads. Written against Qt Core and libchm alone.
+// sheets, its contents tree, and where each link leads. Written against Qt Core alone.
 //
 // Pages are addressed by URLs of the scheme "chm" whose path is the object's path inside the file
 // ("chm:/Kon_Geom.htm#anchor"), so that a text browser resolves a page's relative links by itself.

@@ -2,15 +2,19 @@
 // program hands any viewer ("mk:@MSITStore:<file>::/<page>" or a bare file name).
 #include "HelpBook.h"
 #include "HelpWindow.h"
+#include "Limits.h"
 
 #include "platform/Application.h"
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    helpviewer::limitAddressSpace();
     platform::Application application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2) {
@@ -20,10 +24,18 @@ int main(int argc, char *argv[])
     }
     std::unique_ptr<helpviewer::HelpBook> book;
     try {
-        book = std::make_unique<helpviewer::HelpBook>(arguments.at(1));
+        // Our own help file opens in a few milliseconds.
+        book = helpviewer::openBook(arguments.at(1), std::chrono::milliseconds(1500));
+    } catch (const platform::Error &error) {
+        // Said on the standard error too, for whoever started the viewer from a terminal.
+        std::fprintf(stderr, "torkan-help: %s\n", error.what());
+        std::fflush(stderr);
+        platform::Application::showCurrentError();
+        std::_Exit(1);
     } catch (...) {
         platform::Application::showCurrentError();
-        return 1;
+        // A thread still reading a damaged file may be left behind; nothing is to be torn down under it.
+        std::_Exit(1);
     }
     helpviewer::HelpWindow window(*book);
     window.show();

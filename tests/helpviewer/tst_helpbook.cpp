@@ -289,7 +289,7 @@ private slots:
         QTest::newRow("no such file") << "missing"
                                       << "Файл справки «%dir/Нет.chm» не найден";
         QTest::newRow("a folder") << "folder"
-                                  << "Файл справки «%dir/Папка.chm» не найден";
+                                  << "Не удалось открыть файл справки «%dir/Папка.chm»: это папка, а не файл";
         QTest::newRow("a text file") << "text"
                                      << "Файл «%dir/Текст.chm» не является файлом справки (CHM) или повреждён";
         QTest::newRow("an empty file") << "empty"

@@ -1,0 +1,128 @@
+#include "Limits.h"
+
+#include "platform/Error.h"
+#include "platform/HelpViewer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <condition_variable>
+#include <ctime>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TORKAN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORKAN_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace helpviewer {
+namespace {
+
+std::chrono::nanoseconds cpuTimeOf(clockid_t clock)
+{
+    timespec spent{};
+    if (clock_gettime(clock, &spent) != 0)
+        return {};
+    return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
+// What the opening thread shares with the one that waits for it.
+struct Opening
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::unique_ptr<HelpBook> book;
+    std::exception_ptr error;
+};
+
+QString shownName(const QString &location)
+{
+    return QDir::toNativeSeparators(QFileInfo(platform::parseHelpLocation(location).file).absoluteFilePath());
+}
+
+} // namespace
+
+void limitAddressSpace()
+{
+#ifndef TORKAN_ADDRESS_SANITIZER
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0)
+        return;
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > largestAddressSpace) {
+        limit.rlim_cur = largestAddressSpace;
+        if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < limit.rlim_cur)
+            limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+#endif
+}
+
+std::unique_ptr<HelpBook> openBook(const QString &location, std::chrono::milliseconds cpu)
+{
+    // Shared, so that a thread left behind never touches what this function's frame held.
+    auto opening = std::make_shared<Opening>();
+    std::thread worker([opening, location] {
+        std::unique_ptr<HelpBook> book;
+        std::exception_ptr error;
+        try {
+            book = std::make_unique<HelpBook>(location);
+        } catch (const std::bad_alloc &) {
+            error = std::make_exception_ptr(platform::Error(
+                QStringLiteral("Не удалось открыть файл справки «%1»: недостаточно памяти").arg(shownName(location))));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const std::lock_guard lock(opening->mutex);
+        opening->book = std::move(book);
+        opening->error = error;
+        opening->done = true;
+        opening->finished.notify_all();
+    });
+    clockid_t clock{};
+    const bool clocked = pthread_getcpuclockid(worker.native_handle(), &clock) == 0;
+    {
+        std::unique_lock lock(opening->mutex);
+        // The thread's own clock: time the machine spends on others does not count against the file.
+        while (!opening->finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return opening->done; })) {
+            if (clocked && cpuTimeOf(clock) > cpu)
+                break;
+        }
+        if (opening->done) {
+            lock.unlock();
+            worker.join();
+            if (opening->error)
+                std::rethrow_exception(opening->error);
+            return std::move(opening->book);
+        }
+    }
+    worker.detach();
+    // While the error is shown, the thread may spin on: a few seconds more of processor time, then
+    // the system ends the process.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_CPU, &limit) == 0) {
+        const auto spent = std::chrono::duration_cast<std::chrono::seconds>(cpuTimeOf(CLOCK_PROCESS_CPUTIME_ID));
+        const rlim_t bound = rlim_t(spent.count()) + 10;
+        if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > bound) {
+            limit.rlim_cur = bound;
+            if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < bound)
+                limit.rlim_cur = limit.rlim_max;
+            setrlimit(RLIMIT_CPU, &limit);
+        }
+    }
+    const QString seconds =
+        QString::number(double(cpu.count()) / 1000, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+    throw platform::Error(QStringLiteral("Не удалось открыть файл справки «%1»: чтение не закончилось за %2 с "
+                                         "процессорного времени, файл повреждён")
+                              .arg(shownName(location), seconds));
+}
+
+} // namespace helpviewer

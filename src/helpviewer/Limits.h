@@ -1,0 +1,27 @@
+// What the viewer allows itself, so that a help file that gets past the reader's checks still cannot
+// take the machine: a bound on its address space, and on the processor time that opening a file may
+// cost before the viewer gives up on it with an error naming the file.
+#pragma once
+
+#include "HelpBook.h"
+
+#include <chrono>
+#include <memory>
+
+namespace helpviewer {
+
+// Far above what the viewer needs (some 800 MB of address space, 40 MB resident, most of it
+// reserved by the libraries' threads), far below what would trouble a machine.
+constexpr unsigned long long largestAddressSpace = 2ull * 1024 * 1024 * 1024;
+
+// Lowers the process's address space limit to `largestAddressSpace` (never raises it). Not under
+// AddressSanitizer, which reserves terabytes of shadow memory.
+void limitAddressSpace();
+
+// Opens the book on a thread of its own and waits for it; when that thread has used more than
+// `cpu` of processor time, throws platform::Error naming the file, leaving the thread behind (the
+// caller is to show the error and end the process; the process's CPU limit is lowered so that the
+// thread cannot spin for long meanwhile).
+std::unique_ptr<HelpBook> openBook(const QString &location, std::chrono::milliseconds cpu);
+
+} // namespace helpviewer
