@@ -134,15 +134,9 @@ QString keyOf(const QString &objectPath)
 // bounds what the library may hold at once.
 struct Memory;
 
-struct Functions
-{
-    mspack_system table; // first, so that the library's pointer to it is a pointer to the whole
-    Memory *memory;
-};
-
 struct Handle
 {
-    mspack_file base; // first, for the same reason
+    mspack_file base; // first, so that the library's pointer to it is a pointer to the whole
     Memory *memory;
     bool output;
     qint64 position;
@@ -155,6 +149,7 @@ struct Memory
     static constexpr const char *outputName = "object";
 
     explicit Memory(const QByteArray &bytes);
+    ~Memory() { current = previous; }
     Memory(const Memory &) = delete;
     Memory &operator=(const Memory &) = delete;
 
@@ -162,12 +157,19 @@ struct Memory
     QByteArray *target = nullptr; // what the object being unpacked goes into
     qint64 targetLength = 0;      // and how long its directory entry says it is
     size_t held = 0;
-    Functions functions{};
+    mspack_system functions{};
+
+    // The library hands its decompressors copies of the table, so the table's address cannot lead
+    // back here; the help file being read on this thread does.
+    static thread_local Memory *current;
+    Memory *previous;
 };
 
-Memory *memoryOf(mspack_system *table)
+thread_local Memory *Memory::current = nullptr;
+
+Memory *memoryOf(mspack_system *)
 {
-    return reinterpret_cast<Functions *>(table)->memory;
+    return Memory::current;
 }
 
 mspack_file *openObject(mspack_system *table, const char *name, int mode)
@@ -272,16 +274,16 @@ void copyBytes(void *source, void *target, size_t bytes)
     std::memmove(target, source, bytes);
 }
 
-Memory::Memory(const QByteArray &bytes) : file(bytes)
+Memory::Memory(const QByteArray &bytes) : file(bytes), previous(current)
 {
-    functions.table = {openObject, closeObject, readObject, writeObject, seekObject, tellObject,
-                       quiet,      allocate,    release,    copyBytes,   nullptr};
-    functions.memory = this;
+    functions = {openObject, closeObject, readObject, writeObject, seekObject, tellObject,
+                 quiet,      allocate,    release,    copyBytes,   nullptr};
+    current = this;
 }
 
 struct Decompressor
 {
-    explicit Decompressor(Memory &memory) : chm(mspack_create_chm_decompressor(&memory.functions.table)) {}
+    explicit Decompressor(Memory &memory) : chm(mspack_create_chm_decompressor(&memory.functions)) {}
     ~Decompressor()
     {
         if (header)
