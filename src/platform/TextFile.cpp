@@ -8,8 +8,13 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <ctime>
+#include <dirent.h>
+#include <sys/file.h>
+
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,6 +167,56 @@ QByteArray temporaryName(const QByteArray &target)
     return folder + '.' + base + suffix;
 }
 
+// ".<name>.<8 hex digits>.tmp", as temporaryName() makes them.
+bool isOurTemporaryName(const char *entry)
+{
+    const qsizetype length = qsizetype(std::strlen(entry));
+    constexpr qsizetype tail = 1 + 8 + 4; // ".xxxxxxxx.tmp"
+    if (length < 1 + 1 + tail || entry[0] != '.' || std::strcmp(entry + length - 4, ".tmp") != 0 ||
+        entry[length - tail] != '.')
+        return false;
+    for (qsizetype i = length - tail + 1; i < length - 4; ++i) {
+        const char c = entry[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+// Removes what killed writers left in the folder. A temporary is taken only when it is a regular file
+// of ours, has not changed for kStaleTemporarySeconds, and its lock can be had at once: a writer holds
+// the lock from the moment it creates the file until it is done with it.
+void removeStaleTemporaries(const QByteArray &folder)
+{
+    const int dirFd = openFile(folder.isEmpty() ? QByteArrayLiteral(".") : folder,
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return;
+    DIR *dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isOurTemporaryName(entry->d_name))
+            continue;
+        struct stat info;
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || now - info.st_mtime < kStaleTemporarySeconds)
+            continue;
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && opened.st_dev == info.st_dev &&
+            opened.st_ino == info.st_ino && now - opened.st_mtime >= kStaleTemporarySeconds)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
 // Makes the new file look like the old one. None of it is worth failing a save for: where the
 // system refuses (another owner without privilege, a disk without Unix permissions) the new file
 // keeps what it was created with, 0600 and ours, which never lets in more than the old file did.
@@ -285,6 +340,9 @@ void replaceFile(const QString &path, const QByteArray &content)
     if (fd < 0)
         fail(Failure::OpenForWriting, path, errno);
     Descriptor file(fd);
+    // Nobody else knows the name yet, so this cannot wait; it tells a cleaner in another copy that
+    // the file is being written.
+    (void)::flock(file.fd(), LOCK_EX | LOCK_NB);
 
     const auto discard = [&](Failure failure, int error) {
         if (file.isOpen())
@@ -304,6 +362,58 @@ void replaceFile(const QString &path, const QByteArray &content)
     if (::rename(temporary.constData(), target.constData()) != 0)
         discard(Failure::NotWritten, errno);
     syncFolder(folderOf(target));
+    removeStaleTemporaries(folderOf(target));
+}
+
+UpdateLock::UpdateLock(const QString &path)
+{
+    if (path.isEmpty() || path.contains(QChar(u'\0')))
+        return; // the replace says what is wrong with the name
+    const QByteArray target = followLinks(QFile::encodeName(path));
+    const QByteArray folder = folderOf(target);
+    const QByteArray lockName = folder + '.' + target.mid(folder.size()) + ".lock";
+    // Another copy holds the lock only for one read and replace; one that holds it far longer is
+    // stuck, and the user is told rather than kept waiting.
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        // Not following a link, and not waiting on whatever else may have been put in its place.
+        const int fd = openFile(lockName, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return;
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before us removes the lock file before it lets go; a lock on a file that
+            // is no longer under the name locks nothing, so it is taken again on the new one.
+            struct stat named;
+            if (::stat(lockName.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+                named.st_ino == opened.st_ino) {
+                m_fd = fd;
+                m_name = lockName;
+                return;
+            }
+            ::close(fd);
+            continue;
+        }
+        const int error = errno;
+        ::close(fd);
+        if (error != EWOULDBLOCK && error != EINTR)
+            return; // a disk without locks: as without a lock file
+        const struct timespec pause = {0, 10 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+    }
+    fail(Failure::OpenForWriting, path, QStringLiteral("файл занят другой запущенной копией программы"));
+}
+
+UpdateLock::~UpdateLock()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while it is held, so that nothing of ours stays beside the file.
+    ::unlink(m_name.constData());
+    ::close(m_fd);
 }
 
 } // namespace platform

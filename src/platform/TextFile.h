@@ -26,6 +26,36 @@ QByteArray readAll(const QString &path, qint64 maxBytes);
 // before it is renamed over the old file, so that any failure leaves the old file whole and no
 // temporary behind. The old file's permission bits are kept (and its owner and group where the
 // system allows); a symbolic link is followed and stays a link.
+//
+// The temporary is locked (flock) while it is written. Temporaries of this pattern that a killed
+// program left in the folder are removed by the next replace there: only our own, unlocked, and
+// untouched for longer than kStaleTemporarySeconds, so that one another running copy is still
+// writing is never taken.
 void replaceFile(const QString &path, const QByteArray &content);
+
+constexpr int kStaleTemporarySeconds = 600;
+
+// Holds an advisory lock (flock) for a read, change and replace of the file while it lives, so that
+// two running copies changing the same file one after the other each see what the other wrote. The
+// lock is taken on a hidden lock file beside the file (".<name>.lock", beside the file a symbolic
+// link leads to), since the replace renames a new file over the old one; the holder removes it before
+// it lets go, and a copy that then holds a lock on the removed file takes it again. Where
+// no lock file can be made (a folder the user may not write to), no lock is held and the replace
+// reports what is wrong. Throws platform::Error when another copy holds the lock for longer than a
+// few seconds.
+class UpdateLock
+{
+public:
+    explicit UpdateLock(const QString &path);
+    UpdateLock(const UpdateLock &) = delete;
+    UpdateLock &operator=(const UpdateLock &) = delete;
+    ~UpdateLock();
+
+    bool isHeld() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+    QByteArray m_name;
+};
 
 } // namespace platform

@@ -26,9 +26,39 @@ void SteelGradeBox::showPopup()
 void SteelGradeBox::setNames(const QStringList &names)
 {
     m_names->setStringList(names);
+    clearSelection();
+}
+
+void SteelGradeBox::clearSelection()
+{
     setCurrentIndex(-1);
     if (isEditable())
         clearEditText();
+}
+
+void SteelGradeBox::setFileLines(const QStringList &lines)
+{
+    QStringList sorted = lines;
+    sortForBox(sorted);
+    setNames(sorted);
+    m_fileLines = lines;
+}
+
+void SteelGradeBox::follow(const ListChange &change, int selected)
+{
+    if (!change.asKnown) {
+        setFileLines(change.lines);
+        return;
+    }
+    if (change.added) {
+        const int row = int(boxPosition(m_names->stringList(), *change.added));
+        m_names->insertRows(row, 1);
+        m_names->setData(m_names->index(row), *change.added);
+    }
+    if (change.removed && selected >= 0 && selected < m_names->rowCount())
+        m_names->removeRows(selected, 1);
+    m_fileLines = change.lines;
+    clearSelection();
 }
 
 QStringList SteelGradeBox::names() const

@@ -38,6 +38,38 @@ QString firstUnencodable(const QString &name)
     return {};
 }
 
+// The name of a control character for a message; empty when the name holds none. Tabs and line ends
+// are named as a user knows them; any other by its code.
+QString firstControl(const QString &name)
+{
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u != 0x7F && !(u >= 0x80 && u <= 0x9F))
+            continue;
+        const QString code = QStringLiteral("U+%1").arg(QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        switch (u) {
+        case u'\n':
+            return code + QStringLiteral(" (перевод строки)");
+        case u'\r':
+            return code + QStringLiteral(" (возврат каретки)");
+        case u'\t':
+            return code + QStringLiteral(" (табуляция)");
+        default:
+            return code;
+        }
+    }
+    return {};
+}
+
+// The name as a message can show it on one line: a control character stands as a blank.
+QString shownName(QString name)
+{
+    for (QChar &c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() <= 0x9F))
+            c = QLatin1Char(' ');
+    return name;
+}
+
 // A character without its case. The letters of code page 1251's own alphabets, which make up nearly
 // every name, are folded here; the table of Unicode is asked only for the rest.
 QChar folded1251(QChar c)
@@ -109,6 +141,25 @@ void sortForBox(QStringList &names)
     names = std::move(sorted);
 }
 
+bool boxOrderLess(const QString &a, const QString &b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = folded1251(a.at(i)).unicode();
+        const char16_t y = folded1251(b.at(i)).unicode();
+        if (x != y)
+            return x < y;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
+qsizetype boxPosition(const QStringList &sorted, const QString &name)
+{
+    return std::upper_bound(sorted.cbegin(), sorted.cend(), name, boxOrderLess) - sorted.cbegin();
+}
+
 QByteArray listFileContent(const QStringList &names)
 {
     qsizetype size = 0;
@@ -133,45 +184,65 @@ QStringList readList(const QString &path)
     return platform::readLines(path, kMaxListBytes);
 }
 
-std::optional<QStringList> loadList(const QString &path)
+std::optional<QStringList> readOrCreateList(const QString &path)
 {
     if (platform::isMissing(path)) {
         createEmptyList(path);
         return std::nullopt;
     }
-    QStringList names = readList(path);
-    sortForBox(names);
+    return readList(path);
+}
+
+std::optional<QStringList> loadList(const QString &path)
+{
+    std::optional<QStringList> names = readOrCreateList(path);
+    if (names)
+        sortForBox(*names);
     return names;
 }
 
-bool appendToList(const QString &path, const QString &typed)
+std::optional<ListChange> appendToList(const QString &path, const QString &typed, const QStringList &known)
 {
     const QString name = trimmedName(typed);
+    const auto refuse = [&](const QString &why) {
+        throw platform::Error(QStringLiteral("Марка стали «%1» не добавлена в список «%2»: %3")
+                                  .arg(shownName(name), platform::shownPath(path), why));
+    };
+    if (const QString character = firstControl(name); !character.isEmpty())
+        refuse(QStringLiteral("в названии есть управляющий символ %1").arg(character));
     if (const QString character = firstUnencodable(name); !character.isEmpty())
-        throw platform::Error(
-            QStringLiteral("Марка стали «%1» не добавлена в список «%2»: символ %3 нельзя записать в кодировке "
-                           "Windows-1251")
-                .arg(name, platform::shownPath(path), character));
+        refuse(QStringLiteral("символ %1 нельзя записать в кодировке Windows-1251").arg(character));
     if (platform::isMissing(path)) {
         createEmptyList(path);
-        return false;
+        return std::nullopt;
     }
-    QStringList names = readList(path);
-    if (!name.isEmpty())
-        names.append(name);
-    platform::replaceFile(path, listFileContent(names));
-    return true;
+    const platform::UpdateLock lock(path);
+    ListChange change;
+    change.lines = readList(path);
+    change.asKnown = change.lines == known;
+    if (!name.isEmpty()) {
+        change.lines.append(name);
+        change.added = name;
+    }
+    platform::replaceFile(path, listFileContent(change.lines));
+    return change;
 }
 
-void removeFromList(const QString &path, const std::optional<QString> &selected)
+ListChange removeFromList(const QString &path, const std::optional<QString> &selected, const QStringList &known)
 {
-    QStringList names = readList(path);
+    const platform::UpdateLock lock(path);
+    ListChange change;
+    change.lines = readList(path);
+    change.asKnown = change.lines == known;
     if (selected) {
-        const qsizetype first = names.indexOf(*selected);
-        if (first >= 0)
-            names.removeAt(first);
+        const qsizetype first = change.lines.indexOf(*selected);
+        if (first >= 0) {
+            change.lines.removeAt(first);
+            change.removed = true;
+        }
     }
-    platform::replaceFile(path, listFileContent(names));
+    platform::replaceFile(path, listFileContent(change.lines));
+    return change;
 }
 
 } // namespace strength

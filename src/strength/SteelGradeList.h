@@ -29,30 +29,55 @@ QString trimmedName(const QString &typed);
 // The box's alphabetical order: letters compared without their case first, then with it, so the
 // same names always come in the same order. The file is never sorted.
 void sortForBox(QStringList &names);
+bool boxOrderLess(const QString &a, const QString &b);
+
+// Where `name` goes among names in the box's order: after every name that does not come after it,
+// which is where sortForBox() would put it.
+qsizetype boxPosition(const QStringList &sorted, const QString &name);
 
 // The bytes of a list file: every name followed by CR LF. Throws platform::Error naming the first
 // character that code page 1251 cannot hold.
 QByteArray listFileContent(const QStringList &names);
 
 // Creates an empty list file where there is none; an existing file is never touched. Throws
-// platform::Error when it cannot be created.
+// platform::Error when it cannot be created, a dangling symbolic link in its place included.
 void createEmptyList(const QString &path);
 
-// The names of the list file in file order. Throws platform::Error, for a missing file too.
+// The names of the list file in file order. Throws platform::Error, for a missing file too, and for
+// a file that is not a regular one or is larger than 64 MiB.
 QStringList readList(const QString &path);
 
+// The list file's names in file order, or nothing when the file did not exist and has just been
+// created empty (the box then stays as it is).
+std::optional<QStringList> readOrCreateList(const QString &path);
+
 // Filling a box: the names in the box's order, or nothing when the file did not exist and has just
-// been created empty (the box then stays as it is).
+// been created empty.
 std::optional<QStringList> loadList(const QString &path);
 
-// Adding the typed text: a name that code page 1251 cannot hold is refused before any file is
-// touched. A missing file is only created (false: the box is not reloaded); otherwise the file is
-// replaced by its lines followed by the trimmed name, when that is not empty (true: reload the box).
-bool appendToList(const QString &path, const QString &typed);
+// What an add or a delete left in the list file, so that a box can follow by the one name changed.
+struct ListChange
+{
+    QStringList lines;             // the file's lines as written, in file order
+    bool asKnown = false;          // before the change the file held exactly the lines the caller knew
+    std::optional<QString> added;  // the name written as the last line
+    bool removed = false;          // a line equal to the selected entry was left out
+};
+
+// Adding the typed text: a name that code page 1251 cannot hold, or one with a control character
+// inside (a pasted line end would make two entries of it), is refused before any file is touched. A
+// missing file is only created (nothing returned: the box is not reloaded); otherwise the file is
+// replaced by its lines followed by the trimmed name, when that is not empty. `known` is what the
+// caller last saw of the file, in file order.
+//
+// The read and the replace of an add or a delete happen under the file's update lock
+// (platform::UpdateLock), so that two running copies changing one list lose nothing of each other's.
+std::optional<ListChange> appendToList(const QString &path, const QString &typed, const QStringList &known = {});
 
 // Deleting the selected entry: the file is replaced by its lines without the first one equal to
 // `selected`; with nothing selected it is written back as it was read. A missing file is an error,
 // and no file is created.
-void removeFromList(const QString &path, const std::optional<QString> &selected);
+ListChange removeFromList(const QString &path, const std::optional<QString> &selected,
+                          const QStringList &known = {});
 
 } // namespace strength

@@ -55,21 +55,25 @@ void StrengthInputDialog::FormCreate()
 
 void StrengthInputDialog::FillCombo(SteelGradeBox *box, const QString &fileName)
 {
-    if (const std::optional<QStringList> names = loadList(pathOf(fileName)))
-        box->setNames(*names);
+    if (const std::optional<QStringList> lines = readOrCreateList(pathOf(fileName)))
+        box->setFileLines(*lines);
 }
 
+// The box then holds what filling it from the file anew would give; it only gets there by the one
+// name changed, since sorting a long list again would cost far more than the change itself.
 void StrengthInputDialog::AddItem2CB(SteelGradeBox *box, const QString &fileName)
 {
-    if (appendToList(pathOf(fileName), box->currentText()))
-        FillCombo(box, fileName);
+    if (const std::optional<ListChange> change = appendToList(pathOf(fileName), box->currentText(), box->fileLines()))
+        box->follow(*change);
 }
 
 void StrengthInputDialog::DelItemCB(SteelGradeBox *box, const QString &fileName)
 {
     const int selected = selectedEntry(box);
-    removeFromList(pathOf(fileName), selected < 0 ? std::nullopt : std::optional<QString>(box->itemText(selected)));
-    FillCombo(box, fileName);
+    const ListChange change =
+        removeFromList(pathOf(fileName), selected < 0 ? std::nullopt : std::optional<QString>(box->itemText(selected)),
+                       box->fileLines());
+    box->follow(change, selected);
 }
 
 void StrengthInputDialog::btnAddNameSteelShestClick()

@@ -155,7 +155,7 @@ private slots:
         QFETCH(bool, reload);
         QFETCH(QByteArray, after);
         setFile(initial);
-        QCOMPARE(strength::appendToList(m_file, typed), reload);
+        QCOMPARE(strength::appendToList(m_file, typed).has_value(), reload);
         QCOMPARE(bytesOf(m_file), after);
         QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"}); // no temporary left
     }
@@ -164,8 +164,8 @@ private slots:
     // adds the name."
     void secondAddAfterCreatingAdds()
     {
-        QVERIFY(!strength::appendToList(m_file, "40Х"));
-        QVERIFY(strength::appendToList(m_file, "40Х"));
+        QVERIFY(!strength::appendToList(m_file, "40Х").has_value());
+        QVERIFY(strength::appendToList(m_file, "40Х").has_value());
         QCOMPARE(bytesOf(m_file), cp("40Х\r\n"));
     }
 
