@@ -13,6 +13,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <csignal>
+
 namespace platform {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -21,6 +23,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
         for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, m_qtSettings.path());
     setUpLook(*this);
+    // A write past a file-size limit then fails with EFBIG, which every writer reports as it reports
+    // a full disk, instead of the signal ending the program with every window lost.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool Application::clickedByEnter(QObject *receiver, QEvent *event)

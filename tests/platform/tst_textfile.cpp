@@ -15,6 +15,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <ctime>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -502,6 +504,68 @@ private slots:
     {
         const QString error = errorOf([] { platform::writeLines(QStringLiteral("/dev/null"), {QStringLiteral("a")}); });
         QCOMPARE(error, QString());
+    }
+
+    // What a killed writer left is removed by the next replace in that folder; nothing that may
+    // still be written, or that is not ours, is touched.
+    void replaceRemovesStaleTemporariesOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("ours, old, unlocked") << ".steels.txt.0a1b2c3d.tmp"
+                                             << "old" << true;
+        QTest::newRow("of another file in the folder") << ".NarGeomPoverka.txt.ffffffff.tmp"
+                                                       << "old" << true;
+        QTest::newRow("ours, written a minute ago") << ".steels.txt.0a1b2c3d.tmp"
+                                                    << "fresh" << false;
+        QTest::newRow("ours, old, its writer still holds it") << ".steels.txt.0a1b2c3d.tmp"
+                                                              << "locked" << false;
+        QTest::newRow("ours, a symbolic link") << ".steels.txt.0a1b2c3d.tmp"
+                                               << "link" << false;
+        QTest::newRow("ours, a folder") << ".steels.txt.0a1b2c3d.tmp"
+                                        << "folder" << false;
+        QTest::newRow("upper-case digits") << ".steels.txt.0A1B2C3D.tmp"
+                                           << "old" << false;
+        QTest::newRow("seven digits") << ".steels.txt.0a1b2c3.tmp"
+                                      << "old" << false;
+        QTest::newRow("not hidden") << "steels.txt.0a1b2c3d.tmp"
+                                    << "old" << false;
+        QTest::newRow("no digits") << ".steels.txt.tmp"
+                                   << "old" << false;
+    }
+    void replaceRemovesStaleTemporariesOnly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("steels.txt"));
+        const QString left = dir.filePath(name);
+        QVERIFY(writeBytes(path, "45\r\n"));
+        int held = -1;
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(path, left));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(left));
+        } else {
+            QVERIFY(writeBytes(left, "half a lis"));
+            if (kind == QLatin1String("locked")) {
+                held = ::open(QFile::encodeName(left).constData(), O_RDONLY | O_CLOEXEC);
+                QVERIFY(held >= 0);
+                QCOMPARE(::flock(held, LOCK_EX), 0);
+            }
+        }
+        const qint64 age = kind == QLatin1String("fresh") ? 60 : platform::kStaleTemporarySeconds + 60;
+        const struct timespec times[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(left).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+
+        platform::replaceFile(path, "40Х\r\n");
+        if (held >= 0)
+            ::close(held);
+        QCOMPARE(bytesOf(path), QByteArray("40Х\r\n"));
+        QCOMPARE(entriesOf(dir.path()).contains(name), !removed);
+        QCOMPARE(entriesOf(dir.path()).size(), removed ? 1 : 2);
     }
 
     // The test seam that makes one file unreadable: the same text a refused open gives, for that

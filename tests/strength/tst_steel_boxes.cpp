@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +102,9 @@ class TestSteelBoxes : public QObject
             // QTest::keyClicks knows only Latin-1 characters; a key press carries the text itself.
             for (const QChar ch : step.mid(5))
                 QTest::sendKeyEvent(QTest::Click, box->lineEdit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        } else if (step.startsWith("paste:")) {
+            box->lineEdit()->clear();
+            box->lineEdit()->insert(step.mid(6)); // what a paste does with the clipboard's text
         } else if (step.startsWith("select:")) {
             const int index = box->findText(step.mid(7));
             QVERIFY2(index >= 0, qPrintable(step));
@@ -263,6 +267,37 @@ private slots:
         QCOMPARE(entriesOf(later.path()), QStringList{"cbSteelNameShestObch.txt"});
     }
 
+    // The box follows each add and delete by the one entry; it must then hold what filling it from
+    // the file anew gives, in the same order, and when another running copy changed the file
+    // meanwhile, what the file holds now.
+    void boxFollowsItsFileInPlace()
+    {
+        const BoxCase c{false, false};
+        QVERIFY(writeBytes(pathOf(c), cp("Ст5\r\n40х\r\n45\r\n\r\n40Х\r\nст3\r\n")));
+        QVERIFY(writeBytes(pathOf(c.other()), cp("Ст3\r\n")));
+        create(c);
+        const QStringList steps{"type:Ст3", "add", "type:40Х", "add", "type:ё", "add", "type:Е", "add",
+                                "select:45", "del", "select:",  "del", "select:40Х", "del", "type:A", "add"};
+        for (const QString &step : steps) {
+            act(c, step);
+            if (step != "add" && step != "del")
+                continue;
+            QCOMPARE(boxOf(c)->names(), *strength::loadList(pathOf(c)));
+            QCOMPARE(boxOf(c)->currentText(), QString());
+        }
+        QCOMPARE(bytesOf(pathOf(c)), cp("Ст5\r\n40х\r\nст3\r\nСт3\r\n40Х\r\nё\r\nЕ\r\nA\r\n"));
+
+        QVERIFY(writeBytes(pathOf(c), bytesOf(pathOf(c)) + cp("12ХН3А\r\n"))); // another copy's name
+        act(c, "type:20Х");
+        act(c, "add");
+        QCOMPARE(boxOf(c)->names(), (QStringList{"12ХН3А", "20Х", "40Х", "40х", "A", "Е", "Ст3", "ст3", "Ст5", "ё"}));
+        QVERIFY(writeBytes(pathOf(c), cp("45\r\n"))); // and another copy's list anew
+        act(c, "select:20Х");
+        act(c, "del");
+        QCOMPARE(boxOf(c)->names(), QStringList{"45"});
+        QCOMPARE(bytesOf(pathOf(c)), cp("45\r\n"));
+    }
+
     // Deleting from a file that is gone: the error for a missing file, no file created, box as it was.
     void deletingFromMissingFile()
     {
@@ -325,7 +360,11 @@ private slots:
             QTest::addRow("read-only file, %s", op) << "read-only file" << adding << "нет прав доступа";
             QTest::addRow("a folder in the way, %s", op) << "folder" << adding << "это папка, а не файл";
             QTest::addRow("full disk, %s", op) << "full disk" << adding << "файл превысил допустимый размер";
+            // The limit alone, the signal left as the program set it up.
+            QTest::addRow("file-size limit, %s", op) << "size limit" << adding << "файл превысил допустимый размер";
         }
+        QTest::newRow("line feed inside the name, add")
+            << "control" << true << "в названии есть управляющий символ U+000A (перевод строки)";
         QTest::newRow("unencodable name, add")
             << "unencodable" << true << "символ «ā» (U+0101) нельзя записать в кодировке Windows-1251";
     }
@@ -341,8 +380,8 @@ private slots:
         QVERIFY(writeBytes(pathOf(c), old));
         QVERIFY(writeBytes(pathOf(c.other()), cp("Ст3\r\n")));
         create(c);
-        const QString typed = fault == "unencodable" ? "Stāl 45" : "12ХН3А";
-        act(c, adding ? "type:" + typed : "select:20Х");
+        const QString typed = fault == "unencodable" ? "Stāl 45" : fault == "control" ? "40Х\n45" : "12ХН3А";
+        act(c, adding ? (fault == "control" ? "paste:" : "type:") + typed : "select:20Х");
         const QStringList entries = boxOf(c)->names();
         const QString text = boxOf(c)->currentText();
 
@@ -379,6 +418,17 @@ private slots:
                     ::_exit(2);
             });
             QVERIFY(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0);
+            report = QString::fromUtf8(child.output).split('\n');
+        } else if (fault == "size limit") {
+            const ChildResult child = runInChild([&press](int out) {
+                rlimit limit = {};
+                ::getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = 4;
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !testsupport::sendAll(out, press().join('\n').toUtf8()))
+                    ::_exit(2);
+            });
+            QVERIFY2(WIFEXITED(child.status), "the write past the limit ended the program");
+            QCOMPARE(WEXITSTATUS(child.status), 0);
             report = QString::fromUtf8(child.output).split('\n');
         } else {
             report = press();

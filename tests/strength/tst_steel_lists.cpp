@@ -11,11 +11,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,6 +260,205 @@ private slots:
         QCOMPARE(QFile::exists(m_file), !initial.isNull());
         QCOMPARE(bytesOf(m_file), initial.toByteArray());
         QCOMPARE(entriesOf(m_dir->path()).size(), initial.isNull() ? 0 : 1);
+    }
+
+    // A pasted line end or any other control character inside a name would make two entries of it
+    // or an entry nobody can read: refused with the character named, the file untouched.
+    void controlCharacterIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the name as the message shows it
+        QTest::addColumn<QString>("named");
+        QTest::newRow("line feed") << "40Х\n45"
+                                   << "40Х 45"
+                                   << "U+000A (перевод строки)";
+        QTest::newRow("carriage return") << "40Х\r45"
+                                         << "40Х 45"
+                                         << "U+000D (возврат каретки)";
+        QTest::newRow("tab") << "40\tХ"
+                             << "40 Х"
+                             << "U+0009 (табуляция)";
+        QTest::newRow("start of heading") << QString("40Х") + QChar(0x01) + "Н"
+                                          << "40Х Н"
+                                          << "U+0001";
+        QTest::newRow("delete") << QString("45") + QChar(0x7F) << "45 "
+                                << "U+007F";
+        QTest::newRow("next line of the C1 set") << QString("45") + QChar(0x85) + "Х"
+                                                 << "45 Х"
+                                                 << "U+0085";
+    }
+    void controlCharacterIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, named);
+        const QByteArray old = cp("45\r\n");
+        QVERIFY(writeBytes(m_file, old));
+        QCOMPARE(errorOf([&] { strength::appendToList(m_file, typed); }),
+                 "Марка стали «" + shown + "» не добавлена в список «" + m_file +
+                     "»: в названии есть управляющий символ " + named);
+        QCOMPARE(bytesOf(m_file), old);
+        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"});
+    }
+
+    // "+" on a link to nothing: it says why instead of doing nothing, and creates nothing anywhere.
+    void danglingLinkIsExplained_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("fill") << false;
+        QTest::newRow("add") << true;
+    }
+    void danglingLinkIsExplained()
+    {
+        QFETCH(bool, adding);
+        const QString target = m_dir->filePath("gone/steels.txt");
+        QVERIFY(QFile::link(target, m_file));
+        for (int press = 0; press < 2; ++press) {
+            const QString error = errorOf([&] {
+                if (adding)
+                    strength::appendToList(m_file, "40Х");
+                else
+                    strength::loadList(m_file);
+            });
+            QCOMPARE(error, "Не удалось создать файл «" + m_file +
+                                "»: это символическая ссылка на несуществующий файл «" + target + "»");
+        }
+        QVERIFY(QFileInfo(m_file).isSymLink());
+        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"});
+    }
+
+    // Odd things in a list's place are refused by every operation without waiting and stay as they
+    // were; a child with an alarm ends a wait that would never end.
+    void oddListFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("reason");
+        for (const char *op : {"fill", "add", "delete"}) {
+            QTest::addRow("pipe, %s", op) << "pipe" << op << "не является обычным файлом (именованный канал)";
+            QTest::addRow("link to /dev/zero, %s", op) << "zero" << op << "не является обычным файлом (устройство)";
+            QTest::addRow("sparse 1 GiB, %s", op)
+                << "sparse" << op << "слишком большой файл (1073741824 байт, предел 67108864 байт)";
+        }
+    }
+    void oddListFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, operation);
+        QFETCH(QString, reason);
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(m_file).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", m_file));
+        else {
+            QFile file(m_file);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(1) << 30));
+        }
+        const QFileInfo before(m_file);
+        const testsupport::ChildResult child = testsupport::runInChild([&](int out) {
+            ::alarm(20);
+            const QString error = errorOf([&] {
+                if (operation == "fill")
+                    strength::loadList(m_file);
+                else if (operation == "add")
+                    strength::appendToList(m_file, "40Х");
+                else
+                    strength::removeFromList(m_file, QStringLiteral("40Х"));
+            });
+            testsupport::sendAll(out, error.toUtf8());
+        });
+        QVERIFY2(WIFEXITED(child.status), "the operation waited on the file, or crashed");
+        QCOMPARE(QString::fromUtf8(child.output), "Не удалось открыть файл для чтения «" + m_file + "»: " + reason);
+        const QFileInfo after(m_file);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"});
+    }
+
+    // Two running copies adding names to one list at the same moment: every name of both is kept.
+    void twoCopiesAddingAtOnceLoseNothing()
+    {
+        QVERIFY(writeBytes(m_file, QByteArray()));
+        constexpr int kEach = 300;
+        int start[2];
+        QCOMPARE(::pipe(start), 0);
+        pid_t copies[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            copies[copy] = ::fork();
+            QVERIFY(copies[copy] >= 0);
+            if (copies[copy] == 0) {
+                ::close(start[1]);
+                char go;
+                if (::read(start[0], &go, 1) != 0) // both start when the test closes its end
+                    ::_exit(3);
+                for (int i = 0; i < kEach; ++i)
+                    if (!errorOf([&] { strength::appendToList(m_file, QStringLiteral("копия %1, марка %2").arg(copy).arg(i)); })
+                             .isNull())
+                        ::_exit(2);
+                ::_exit(0);
+            }
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t copy : copies) {
+            int status = -1;
+            while (::waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+            }
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        const QStringList lines = strength::readList(m_file);
+        QCOMPARE(lines.size(), 2 * kEach);
+        for (int copy = 0; copy < 2; ++copy) {
+            // each copy's names in the order it added them
+            QStringList own;
+            for (const QString &line : lines)
+                if (line.startsWith(QStringLiteral("копия %1,").arg(copy)))
+                    own << line;
+            QCOMPARE(own.size(), kEach);
+            for (int i = 0; i < kEach; ++i)
+                QCOMPARE(own.at(i), QStringLiteral("копия %1, марка %2").arg(copy).arg(i));
+        }
+        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"}); // no lock file, no temporary
+    }
+
+    // The place a name gets in the box is the place a full sort gives it: names put in one by one
+    // come out as sortForBox() sorts them all, equal, case-differing and empty names included.
+    void boxPositionAgreesWithTheSort()
+    {
+        const QStringList stems{"40Х", "40х", "40X", "Ст3", "ст3", "СТ3", "", " 45", "45", "12ХН3А", "Ё", "е", "Е",
+                                "ё", "AISI 304", "aisi 304", "Ж", "ж", "40Х ", "\u00A045"};
+        QStringList names;
+        for (int round = 0; round < 5; ++round)
+            for (int i = 0; i < stems.size(); ++i)
+                names << stems.at((i * 7 + round * 3) % stems.size()) + (round % 2 ? QString() : QString::number(i % 3));
+        QStringList oneByOne;
+        for (const QString &name : names)
+            oneByOne.insert(strength::boxPosition(oneByOne, name), name);
+        QStringList sorted = names;
+        strength::sortForBox(sorted);
+        QCOMPARE(oneByOne, sorted);
+        for (qsizetype i = 1; i < sorted.size(); ++i)
+            QVERIFY(!strength::boxOrderLess(sorted.at(i), sorted.at(i - 1)));
+    }
+
+    // What the box learns of an add or a delete: the lines written, and whether the file held what
+    // the box knew, so that it may follow by the one name.
+    void changeSaysWhetherTheFileWasAsKnown()
+    {
+        QVERIFY(writeBytes(m_file, cp("45\r\n20Х\r\n")));
+        const std::optional<strength::ListChange> added = strength::appendToList(m_file, "40Х", {"45", "20Х"});
+        QVERIFY(added);
+        QVERIFY(added->asKnown);
+        QCOMPARE(added->added, std::optional<QString>("40Х"));
+        QCOMPARE(added->lines, (QStringList{"45", "20Х", "40Х"}));
+        QVERIFY(writeBytes(m_file, cp("45\r\n20Х\r\nСт3\r\n40Х\r\n"))); // another copy added Ст3
+        const strength::ListChange removed = strength::removeFromList(m_file, QStringLiteral("45"), added->lines);
+        QVERIFY(!removed.asKnown);
+        QVERIFY(removed.removed);
+        QCOMPARE(removed.lines, (QStringList{"20Х", "Ст3", "40Х"}));
+        QCOMPARE(bytesOf(m_file), cp("20Х\r\nСт3\r\n40Х\r\n"));
     }
 
     // Every failure keeps the old file byte for byte and leaves no temporary file behind.
