@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QMdiArea>
+#include <QShortcut>
 
 namespace app {
 
@@ -17,6 +18,12 @@ void InputDialog::setBaseWidgets(QAbstractButton *action, std::function<void()> 
     platform::connectHandler(action, &QAbstractButton::clicked, this, std::move(onAction));
     platform::connectHandler(help, &QAbstractButton::clicked, this, [this] { btnHelpClick(); });
     platform::nameComboBoxEdits(this);
+    // F1 does what "Помощь" does, wherever the focus is in the dialog.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    platform::connectHandler(f1, &QShortcut::activated, help, [help] {
+        if (help->isVisible() && help->isEnabled())
+            help->click();
+    });
 }
 
 void InputDialog::btnHelpClick()

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QShortcut>
@@ -43,6 +44,9 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     auto *closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     for (auto signal : {&QShortcut::activated, &QShortcut::activatedAmbiguously})
         platform::connectHandler(closeChild, signal, this, [this] { ui->mdiArea->closeActiveSubWindow(); });
+
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    platform::connectHandler(menuKey, &QShortcut::activated, this, [this] { focusMenuBar(); });
 }
 
 TMain_Menu::~TMain_Menu() = default;
@@ -102,6 +106,29 @@ void TMain_Menu::Cascade1Click()
 void TMain_Menu::HelpTopicClick()
 {
     app::showHelpContents();
+}
+
+void TMain_Menu::keyPressEvent(QKeyEvent *event)
+{
+    // A result window takes F1 for its own "Помощь" before it gets here.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        HelpTopicClick();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TMain_Menu::focusMenuBar()
+{
+    // The menu bar's keyboard mode (its first title lit, the arrows moving along it) is what Alt
+    // pressed and released alone gives, and Qt offers no other way into it: F10 hands the menu bar
+    // the events of that same key stroke.
+    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+        QKeyEvent altDown(type, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &altDown);
+    }
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altUp);
 }
 
 void TMain_Menu::cmdExitClick()

@@ -30,6 +30,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // FormClose
+    // F1 where no child window takes it: the contents, as "Содержание".
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showTarget(QAction *entry);
@@ -37,6 +39,8 @@ private:
     void Cascade1Click();
     void HelpTopicClick();
     void cmdExitClick();
+    // F10, as Alt alone: the focus on the menu bar, its first entry lit.
+    void focusMenuBar();
 
     std::unique_ptr<Ui::TMain_Menu> ui;
     QHash<QAction *, QDialog *> m_targets;

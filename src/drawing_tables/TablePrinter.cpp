@@ -4,6 +4,7 @@
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "testing/TextPrinterSource.h"
+#include "platform/Rtf.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -124,6 +125,9 @@ void printPlainText(const QStringList &lines)
     const std::unique_ptr<QPrinter> printer = printerSource() ? printerSource()() : defaultPrinter();
     if (!printer)
         throw platform::Error(u"Принтер по умолчанию не задан"_s);
+    // The printed reports' margins, so that a table is not set against the edge of the paper.
+    const double margin = platform::reportMarginMm;
+    printer->setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
     PlainTextJob job(*printer);
     for (const QString &line : lines)
         job.writeLine(line);

@@ -1,6 +1,6 @@
 // Plain-text printing of a drawing table: one print job per table on the system's default printer,
-// every line one printed line, top to bottom, a new page when a page is full. No dialog, no title,
-// no margins of our own; the text is set in a fixed-pitch font, so that a table's columns stay
+// every line one printed line, top to bottom, a new page when a page is full. No dialog, no title;
+// the printed reports' margins; the text is set in a fixed-pitch font, so that a table's columns stay
 // aligned on paper as on screen.
 #pragma once
 

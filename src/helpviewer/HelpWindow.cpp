@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
@@ -46,6 +47,12 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
                              [this](QTreeWidgetItem *item) { itemChosen(item); });
     platform::connectHandler(ui->contentsTree, &QTreeWidget::itemActivated, this,
                              [this](QTreeWidgetItem *item) { itemChosen(item); });
+
+    // Closed from the keyboard as the program's own windows are: Esc as a dialog, Ctrl+W as a document.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *closeKey = new QShortcut(keys, this);
+        connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    }
 
     ui->actionBack->setEnabled(false);
     ui->actionForward->setEnabled(false);

@@ -2,15 +2,15 @@
 
 #include "Error.h"
 #include "MessageBox.h"
+#include "Style.h"
 
-#include <QAbstractButton>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPushButton>
 #include <QSettings>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <csignal>
@@ -36,7 +36,9 @@ bool Application::clickedByEnter(QObject *receiver, QEvent *event)
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    auto *button = qobject_cast<QAbstractButton *>(receiver);
+    // A check box or a radio button lets Enter through to its dialog, whose default button takes it:
+    // Enter never changes a choice.
+    auto *button = qobject_cast<QPushButton *>(receiver);
     if (!button || !button->hasFocus() || !button->isEnabled())
         return false;
     button->click();
@@ -70,7 +72,7 @@ void Application::showCurrentError()
 
 void setUpLook(QApplication &app)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new Style);
 
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);

@@ -21,7 +21,7 @@ public:
     static void showCurrentError();
 
 private:
-    // Enter on a focused button clicks it, as Space does.
+    // Enter on a focused push button clicks it, as Space does.
     static bool clickedByEnter(QObject *receiver, QEvent *event);
 
     // The program keeps no settings; what Qt's own dialogs would remember goes here and is gone at

@@ -1,6 +1,6 @@
 // The frame every dialog and child window is built on, on small forms of the test's own: the input
-// dialog's two buttons, "lead to", errors in handlers (with and without the signal's arguments), pixel fonts, and the
-// keyboard (Enter on a focused button, Esc, Ctrl+F4).
+// dialog's two buttons, "lead to", errors in handlers (with and without the signal's arguments), pixel
+// fonts, and the keyboard (Enter on a focused push button and never on a choice, Esc, F1, Ctrl+F4).
 #include "FakeViewer.h"
 #include "Fixture.h"
 #include "ModalAnswer.h"
@@ -10,12 +10,15 @@
 #include "app/Menu_red.h"
 #include "platform/Error.h"
 #include "platform/Fonts.h"
+#include "platform/Style.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -176,6 +179,48 @@ private slots:
         m_input->hide();
     }
 
+    // The look the program's style gives every window: a read-only edit filled with the window's
+    // colour where one that takes typing is white, its text still selectable and copyable; the
+    // focused push button ringed in the highlight colour, the other not.
+    void readOnlyEditsAndTheFocusedButtonShow()
+    {
+        auto *readOnly = new QLineEdit(QStringLiteral("7,91679510"), m_input.get());
+        readOnly->setGeometry(8, 32, 100, 21);
+        readOnly->setReadOnly(true);
+        m_input->show();
+        m_input->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_input.get()));
+        const QPalette palette = m_input->palette();
+        QVERIFY(palette.color(QPalette::Window) != palette.color(QPalette::Base));
+        const auto inside = [](QWidget *w) { return w->grab().toImage().pixelColor(w->width() - 6, w->height() / 2); };
+        QCOMPARE(inside(readOnly), palette.color(QPalette::Window));
+        QCOMPARE(inside(m_input->edit), palette.color(QPalette::Base));
+        readOnly->setFocus();
+        readOnly->selectAll();
+        QCOMPARE(readOnly->selectedText(), "7,91679510");
+        QVERIFY(readOnly->hasSelectedText());
+
+        const QColor ring = palette.color(QPalette::Active, QPalette::Highlight);
+        const auto ringed = [ring](QPushButton *b) {
+            const QImage image = b->grab().toImage();
+            const int at = platform::Style::focusFrameInset;
+            // the middle of each side of the frame
+            return image.pixelColor(b->width() / 2, at) == ring &&
+                   image.pixelColor(b->width() / 2, b->height() - 1 - at) == ring &&
+                   image.pixelColor(at, b->height() / 2) == ring &&
+                   image.pixelColor(b->width() - 1 - at, b->height() / 2) == ring;
+        };
+        m_input->Vvod->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(m_input->Vvod->hasFocus());
+        QVERIFY(ringed(m_input->Vvod));
+        QVERIFY(!ringed(m_input->btnHelp));
+        m_input->btnHelp->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(m_input->btnHelp->hasFocus());
+        QVERIFY(ringed(m_input->btnHelp));
+        QVERIFY(!ringed(m_input->Vvod));
+        m_input->hide();
+    }
+
     void enterClicksTheFocusedButtonOnly_data()
     {
         QTest::addColumn<QString>("focus");
@@ -187,6 +232,9 @@ private slots:
         QTest::newRow("Space on Рассчитать") << "Vvod" << Qt::Key_Space << 1 << false;
         QTest::newRow("Enter in an edit") << "edit" << Qt::Key_Return << 0 << false;
         QTest::newRow("Enter on Помощь opens the help only") << "btnHelp" << Qt::Key_Return << 0 << true;
+        QTest::newRow("Enter on a check box leaves it as it was") << "box" << Qt::Key_Return << 0 << false;
+        QTest::newRow("keypad Enter on a check box leaves it") << "box" << Qt::Key_Enter << 0 << false;
+        QTest::newRow("Enter on a radio button leaves it as it was") << "radio" << Qt::Key_Return << 0 << false;
     }
     void enterClicksTheFocusedButtonOnly()
     {
@@ -195,20 +243,39 @@ private slots:
         QFETCH(int, calculations);
         QFETCH(bool, help);
         FakeViewer viewer;
+        // a choice beside the buttons: one box ticked, the other radio button of a pair chosen
+        auto *box = new QCheckBox(QStringLiteral("Печать в файл"), m_input.get());
+        box->setGeometry(113, 8, 80, 17);
+        box->setChecked(true);
+        auto *chosen = new QRadioButton(QStringLiteral("Да"), m_input.get());
+        chosen->setGeometry(113, 28, 40, 17);
+        chosen->setChecked(true);
+        auto *radio = new QRadioButton(QStringLiteral("Нет"), m_input.get());
+        radio->setGeometry(153, 28, 40, 17);
         int seen = -1;
         bool open = false;
+        bool active = false;
         answerModalWidget([this](QWidget *w) { return w == m_input.get(); },
-                          [this, focus, key, &seen, &open](QWidget *) {
-                              QWidget *target = focus == QLatin1String("edit")
-                                                    ? static_cast<QWidget *>(m_input->edit)
-                                                    : m_input->findChild<QPushButton *>(focus);
+                          [&](QWidget *) {
+                              QWidget *target = focus == QLatin1String("edit")  ? m_input->edit
+                                                : focus == QLatin1String("box") ? box
+                                                : focus == QLatin1String("radio")
+                                                    ? radio
+                                                    : static_cast<QWidget *>(m_input->findChild<QPushButton *>(focus));
+                              m_input->activateWindow();
+                              active = QTest::qWaitForWindowActive(m_input.get());
                               target->setFocus();
-                              QTest::keyClick(target, key);
+                              // through the window system, as a key press comes
+                              QTest::keyClick(m_input->windowHandle(), key);
                               seen = m_input->calculations;
                               open = m_input->isVisible();
                               m_input->close();
                           });
         m_input->exec();
+        QVERIFY(active);
+        QVERIFY(box->isChecked());
+        QVERIFY(chosen->isChecked());
+        QVERIFY(!radio->isChecked());
         QCOMPARE(seen, calculations);
         QVERIFY(open); // Enter closes no dialog by itself
         if (help)

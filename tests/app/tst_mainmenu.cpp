@@ -1,6 +1,7 @@
 // The main window: its menu as the program lays it out, entries connected to the dialogs handed to
-// them, the start-up order, the one exit question on both exit paths, window arrangement, and the
-// About box.
+// them, the start-up order, the one exit question on both exit paths, window arrangement, the About
+// box, and the keys F1 and F10.
+#include "FakeViewer.h"
 #include "ModalAnswer.h"
 #include "TestMain.h"
 #include "app/Aboutform.h"
@@ -8,6 +9,7 @@
 #include "app/StartupWindows.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -82,6 +84,41 @@ private slots:
         QVERIFY(!Main_Menu->windowIcon().isNull());
         QCOMPARE(Main_Menu->mdiArea()->background().color(),
                  Main_Menu->palette().color(QPalette::Disabled, QPalette::Text));
+    }
+
+    // Through the window system, with a child window open but not one of a help topic of its own.
+    void f1OpensTheContents()
+    {
+        testsupport::FakeViewer viewer;
+        QMdiSubWindow *child = openChild(QSize(200, 100));
+        Main_Menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Main_Menu));
+        Main_Menu->mdiArea()->setActiveSubWindow(child);
+        QTest::keyClick(Main_Menu->windowHandle(), Qt::Key_F1);
+        QTRY_COMPARE(viewer.arguments(), QStringList{"Torkan.chm"});
+    }
+
+    // F10 as Alt alone: the menu bar takes the focus with its first title lit and no menu open; the
+    // arrows then move along it, Esc gives the focus back.
+    void f10FocusesTheMenuBar()
+    {
+        QMdiSubWindow *child = openChild(QSize(200, 100));
+        auto *field = new QLineEdit(child->widget());
+        field->show();
+        Main_Menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Main_Menu));
+        field->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QMenuBar *bar = Main_Menu->menuBar();
+        QTest::keyClick(Main_Menu->windowHandle(), Qt::Key_F10);
+        QTRY_VERIFY(bar->hasFocus());
+        QVERIFY(bar->activeAction());
+        QCOMPARE(bar->activeAction()->text(), "Геометрия");
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(Main_Menu->windowHandle(), Qt::Key_Right);
+        QCOMPARE(bar->activeAction()->text(), "Прочность");
+        QTest::keyClick(Main_Menu->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(field->hasFocus());
     }
 
     void menu_data()

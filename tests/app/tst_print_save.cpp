@@ -542,6 +542,57 @@ private slots:
         QCOMPARE(form.findChild<QLabel *>("LabelName")->buddy(), combo);
     }
 
+    // The keys of a desktop print dialog, pressed through the window system: Enter is OK wherever the
+    // focus is but on another push button, Space ticks the box and Enter then leaves it ticked, Esc
+    // is Отмена.
+    void dialogKeys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("ticked");
+        using K = QList<Qt::Key>;
+        QTest::newRow("Space ticks the box, Enter is OK")
+            << "cbPrintToFile" << K{Qt::Key_Space, Qt::Key_Return} << "OK" << true;
+        QTest::newRow("Space ticks the box, keypad Enter is OK")
+            << "cbPrintToFile" << K{Qt::Key_Space, Qt::Key_Enter} << "OK" << true;
+        QTest::newRow("Enter on the cleared box is OK") << "cbPrintToFile" << K{Qt::Key_Return} << "OK" << false;
+        QTest::newRow("Enter on the printer list is OK") << "cbPrinter" << K{Qt::Key_Return} << "OK" << false;
+        QTest::newRow("Enter on OK") << "btnOK" << K{Qt::Key_Return} << "OK" << false;
+        QTest::newRow("Enter on Отмена is Отмена") << "btnCancel" << K{Qt::Key_Return} << "Отмена" << false;
+        QTest::newRow("Esc on the ticked box is Отмена")
+            << "cbPrintToFile" << K{Qt::Key_Space, Qt::Key_Escape} << "Отмена" << true;
+        QTest::newRow("Esc on the printer list is Отмена") << "cbPrinter" << K{Qt::Key_Escape} << "Отмена" << false;
+        QTest::newRow("Esc on OK is Отмена") << "btnOK" << K{Qt::Key_Escape} << "Отмена" << false;
+    }
+    void dialogKeys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QString, result);
+        QFETCH(bool, ticked);
+        platform::PrintDialogForm form(Main_Menu, {{"Лазерный", "Готов", "", "", ""}, {"PDF", "Готов", "", "", ""}},
+                                       "PDF", true);
+        bool active = false;
+        bool stayedOpen = false;
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            d->activateWindow();
+            active = QTest::qWaitForWindowActive(d);
+            d->findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
+            for (Qt::Key key : keys)
+                QTest::keyClick(d->windowHandle(), key);
+            stayedOpen = d->isVisible();
+            if (stayedOpen)
+                d->done(-1);
+        });
+        const int answer = form.exec();
+        QVERIFY(active);
+        QVERIFY(!stayedOpen);
+        QCOMPARE(QString::fromUtf8(answer == QDialog::Accepted ? "OK" : "Отмена"), result);
+        QCOMPARE(form.printToFile(), ticked);
+        QCOMPARE(form.printerName(), "PDF");
+    }
+
     void dialogWithoutTheBoxHidesIt()
     {
         platform::PrintDialogForm form(Main_Menu, {{"PDF", "Готов", "", "", ""}}, "PDF", false);

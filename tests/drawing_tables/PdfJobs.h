@@ -4,13 +4,14 @@
 
 #include "drawing_tables/testing/TextPrinterSource.h"
 
-#include <QHash>
 #include <QList>
 #include <QPageLayout>
 #include <QPointF>
 #include <QPrinter>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -53,13 +54,15 @@ public:
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(kind == JobPrinter::NotStarting ? m_dir.filePath(QStringLiteral("gone/job.pdf"))
                                                                        : pdf(job));
-            m_origins.insert(job, printer->pageLayout().paintRect(QPageLayout::Point).topLeft());
             return printer;
         });
     }
     ~PdfJobs() { drawing_tables::testing::setTextPrinterSource({}); }
 
     int started() const { return m_started; }
+
+    // Where a job's text starts on paper: 15 mm from the top and the left edge, as printed reports.
+    static constexpr double marginPt = 15.0 / 25.4 * 72.0;
     QString pdf(int job) const { return m_dir.filePath(QStringLiteral("job%1.pdf").arg(job + 1)); }
 
     // The printed lines of a job, page after page, read back from where pdftotext finds each word:
@@ -71,6 +74,38 @@ public:
         for (const QStringList &page : pages(job))
             all += page;
         return all;
+    }
+
+    // Each page of a job: its size and the box round all its words, in points.
+    struct PageBox
+    {
+        QSizeF paper;
+        QRectF text;
+    };
+    QList<PageBox> pageBoxes(int job) const
+    {
+        static const QRegularExpression pageTag(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+        static const QRegularExpression wordTag(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"));
+        const QString bbox = bboxOf(pdf(job));
+        QList<PageBox> boxes;
+        QList<qsizetype> starts;
+        for (auto m = pageTag.globalMatch(bbox); m.hasNext();) {
+            const QRegularExpressionMatch p = m.next();
+            boxes.append({QSizeF(p.captured(1).toDouble(), p.captured(2).toDouble()), QRectF()});
+            starts << p.capturedEnd();
+        }
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            const qsizetype end = i + 1 < starts.size() ? starts.at(i + 1) : bbox.size();
+            const QString page = bbox.mid(starts.at(i), end - starts.at(i));
+            for (auto m = wordTag.globalMatch(page); m.hasNext();) {
+                const QRegularExpressionMatch w = m.next();
+                const QRectF word(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                  QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+                boxes[i].text = boxes[i].text.isNull() ? word : boxes[i].text.united(word);
+            }
+        }
+        return boxes;
     }
 
     QList<QStringList> pages(int job) const
@@ -104,7 +139,7 @@ public:
                         lineHeight = step;
             }
         }
-        const QPointF origin = m_origins.value(job);
+        const QPointF origin(marginPt, marginPt);
         QList<QStringList> result;
         for (const QList<Word> &words : std::as_const(pageWords)) {
             QStringList page;
@@ -158,7 +193,6 @@ private:
     }
 
     QTemporaryDir m_dir;
-    QHash<int, QPointF> m_origins;
     QList<JobPrinter> m_plan;
     int m_started = 0;
 };

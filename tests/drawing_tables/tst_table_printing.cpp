@@ -103,6 +103,37 @@ private slots:
         QCOMPARE(jobs.lines(1), QStringList{"колесо"});
     }
 
+    // On paper a table keeps the printed reports' 15 mm from every edge, on every page: the text
+    // starts 15 mm from the left and the top, and no line comes nearer than that to the bottom.
+    void tablesKeepTheReportsMargins()
+    {
+        TformChertTabScr *window = openTables(numberedLines(200), drawing_tables::builtInWheelTable());
+        QVERIFY(window);
+        PdfJobs jobs;
+        clickIn(window, QStringLiteral("BitBtn1"));
+        QCOMPARE(jobs.started(), 2);
+        const double margin = 15.0 / 25.4 * 72.0;
+        for (int job = 0; job < 2; ++job) {
+            const QList<PdfJobs::PageBox> pages = jobs.pageBoxes(job);
+            QVERIFY(!pages.isEmpty());
+            for (const PdfJobs::PageBox &page : pages) {
+                const QString where = QStringLiteral("job %1: text %2,%3 to %4,%5 on %6×%7 pt")
+                                          .arg(job + 1)
+                                          .arg(page.text.left())
+                                          .arg(page.text.top())
+                                          .arg(page.text.right())
+                                          .arg(page.text.bottom())
+                                          .arg(page.paper.width())
+                                          .arg(page.paper.height());
+                QVERIFY2(qAbs(page.text.left() - margin) < 1.0, qPrintable(where));
+                QVERIFY2(qAbs(page.text.top() - margin) < 2.0, qPrintable(where));
+                QVERIFY2(page.text.bottom() <= page.paper.height() - margin + 1.0, qPrintable(where));
+                QVERIFY2(page.text.right() <= page.paper.width() - margin + 1.0, qPrintable(where));
+            }
+        }
+        QVERIFY(jobs.pageBoxes(0).size() >= 3);
+    }
+
     void emptyMemoPrintsAJobWithoutLines()
     {
         TformChertTabScr *window = openTables({}, {"колесо"});

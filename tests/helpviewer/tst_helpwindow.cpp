@@ -1,6 +1,6 @@
 // The viewer's window, offscreen: the requested page with its entry marked in the contents, the
 // contents and the page's links leading on, back and forward, the start page, pictures and style
-// sheets taken from inside the file, a page the file lacks, and a clean layout.
+// sheets taken from inside the file, a page the file lacks, the keys that close it, and a clean layout.
 #include "Books.h"
 #include "LayoutCheck.h"
 #include "TestMain.h"
@@ -264,6 +264,28 @@ private slots:
         QVERIFY(!tree()->currentItem());
         clickLink("chm:/index.htm");
         QTRY_COMPARE(shown(), "chm:/index.htm");
+    }
+
+    // Closed from the keyboard, through the window system, with the focus in the contents or the page.
+    void keysCloseTheWindow_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Esc in the page") << "pageView" << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Esc in the contents") << "contentsTree" << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W in the page") << "pageView" << QKeySequence(Qt::CTRL | Qt::Key_W);
+        QTest::newRow("Ctrl+W in the contents") << "contentsTree" << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void keysCloseTheWindow()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QKeySequence, keys);
+        QVERIFY(open(location(books::torkan(), "Kon_Geom.htm")));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window->findChild<QWidget *>(focus)->setFocus(Qt::OtherFocusReason);
+        QTest::keySequence(m_window->windowHandle(), keys);
+        QTRY_VERIFY(!m_window->isVisible());
     }
 
     void laidOutCleanly()

@@ -10,13 +10,14 @@
 #include "TestMain.h"
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
-#include "program/StartupTable.h"
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
 #include "platform/testing/FileFaults.h"
+#include "program/StartupTable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTest>
@@ -273,32 +274,61 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void helpOpensTheTopic_data() { addRows(); }
+    // "Помощь" clicked, or F1 pressed through the window system wherever the focus is in the screen.
+    void helpOpensTheTopic_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byF1");
+        for (int i = 0; i < reportCases().size(); ++i) {
+            QTest::addRow("%s, Помощь", reportCases().at(i).name) << i << false;
+            QTest::addRow("%s, F1", reportCases().at(i).name) << i << true;
+        }
+    }
     void helpOpensTheTopic()
     {
+        QFETCH(bool, byF1);
         const ReportCase &c = current();
         FakeViewer viewer;
         const auto locationOf = [this](const QString &page) {
             return QStringLiteral("mk:@MSITStore:") + m_dir->path() + QStringLiteral("Torkan.chm::/") + page;
+        };
+        const auto askForHelp = [byF1](QWidget *screen) {
+            if (!byF1) {
+                clickIn(screen, QStringLiteral("btnHelp"));
+                return true;
+            }
+            QWidget *window = screen->window();
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                return false;
+            // the focus on a field of the screen, not on its help button
+            const QList<QLineEdit *> edits = screen->findChildren<QLineEdit *>();
+            if (edits.isEmpty())
+                return false;
+            edits.constFirst()->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+            return true;
         };
         const QString location = locationOf(c.helpPage);
         const QString inputLocation = locationOf(c.inputHelpPage.isEmpty() ? c.helpPage : c.inputHelpPage);
         // the input dialog's help: the dialog stays open
         QStringList toInput = c.clicks;
         toInput.removeLast();
+        bool asked = false;
         bool stayedOpen = false;
-        runMenuPath(c.menuEntry, toInput, [&stayedOpen](QDialog *input) {
-            clickIn(input, QStringLiteral("btnHelp"));
+        runMenuPath(c.menuEntry, toInput, [&](QDialog *input) {
+            asked = askForHelp(input);
             stayedOpen = input->isVisible();
             input->close();
         });
+        QVERIFY(asked);
         QVERIFY(stayedOpen);
         QTRY_COMPARE(viewer.arguments(), QStringList{inputLocation});
         QVERIFY(QFile::remove(viewer.folder() + QStringLiteral("/hh.exe.args")));
 
         app::ReportWindow *w = calculate();
         QVERIFY(w);
-        clickIn(w, QStringLiteral("btnHelp"));
+        QVERIFY(askForHelp(w));
         QTRY_COMPARE(viewer.arguments(), QStringList{location});
         QVERIFY(w->isVisible());
     }
