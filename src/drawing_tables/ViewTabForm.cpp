@@ -1,11 +1,11 @@
 #include "ViewTabForm.h"
 
 #include "BuiltInTables.h"
+#include "TableFile.h"
 #include "TablePrinter.h"
 #include "platform/Application.h"
 #include "platform/Error.h"
 #include "platform/ProgramDir.h"
-#include "platform/TextFile.h"
 #include "ui_ViewTabForm.h"
 
 namespace {
@@ -13,13 +13,10 @@ namespace {
 // The window's size is given with its frame; the form is what the frame leaves of it.
 constexpr QSize kOuterSize(780, 494);
 
-// A table of a drawing is a page of text; a file far larger is not one, and is not read.
-constexpr qint64 kMaxTableBytes = 16 * 1024 * 1024;
-
 void loadTable(drawing_tables::TableMemo *memo, const QString &fileName)
 {
     memo->clear();
-    memo->setLines(platform::readLines(platform::programDir() + fileName, kMaxTableBytes));
+    memo->setLines(drawing_tables::readTableFile(platform::programDir() + fileName));
 }
 
 } // namespace

@@ -90,6 +90,25 @@ private slots:
         QCOMPARE(jobs.pages(0).size(), 1);
     }
 
+    // The lines a file holds are the lines on screen and on paper, whatever ends them.
+    void fileLinesOnScreenAndOnPaper()
+    {
+        writeBytes(m_dir->file("Nar_Tab1.txt"), "+---\r\xa6 a \r\xa6 b \n\xa6 c \r\n+---");
+        writeBytes(m_dir->file("Nar_Tab2.txt"), "z\rw\r\n");
+        auto *window = qobject_cast<TformChertTabScr *>(
+            runToNewWindow(QStringLiteral("Tab_Cilindr"), {QStringLiteral("Vvod"), QStringLiteral("BtnPutToScreen")}));
+        QVERIFY(window);
+        const QStringList pinion{"+---", "¦ a ", "¦ b ", "¦ c ", "+---"};
+        const QStringList wheel{"z", "w"};
+        QCOMPARE(memo(window, "Memo1")->lines(), pinion);
+        QCOMPARE(memo(window, "Memo2")->lines(), wheel);
+        PdfJobs jobs;
+        clickIn(window, QStringLiteral("BitBtn1"));
+        QCOMPARE(jobs.started(), 2);
+        QCOMPARE(jobs.lines(0), PdfJobs::asPrinted(pinion));
+        QCOMPARE(jobs.lines(1), PdfJobs::asPrinted(wheel));
+    }
+
     // A table of 56 lines fits a page; a long one runs on over further pages, every line in order.
     void longTableRunsOverPages()
     {

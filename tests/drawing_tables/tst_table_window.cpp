@@ -13,6 +13,7 @@
 #include "drawing_tables/ViewTabForm.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace testsupport;
 using namespace tabletest;
@@ -98,6 +100,12 @@ private slots:
             << QStringList{"Для шестерни", "  a\tb  ", "last"};
         QTest::newRow("empty lines between and a no-break space")
             << QByteArray("a\r\n\r\n\xa0x\xa0\r\n\r\nb\r\n") << QStringList{"a", "", "\u00a0x\u00a0", "", "b"};
+        // What ends a line: CR LF, a bare LF and a lone CR, each once.
+        QTest::newRow("a lone CR ends a line") << QByteArray("a\rb\r\nc\r") << QStringList{"a", "b", "c"};
+        QTest::newRow("CR CR LF is two lines") << QByteArray("a\r\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+        QTest::newRow("form feed and vertical tab stay in their line")
+            << QByteArray("a\fb\r\nc\vd\r\n") << QStringList{"a\fb", "c\vd"};
         QTest::newRow("every byte of the code page") << [] {
             QByteArray all;
             for (int b = 0x20; b < 0x100; ++b)
@@ -127,42 +135,65 @@ private slots:
     // the error box names it, and the window stays as far as it was filled.
     void unreadableFile_data()
     {
-        QTest::addColumn<QString>("broken"); // which file is missing or a folder
-        QTest::addColumn<bool>("asFolder");
+        QTest::addColumn<QString>("broken"); // which file is missing or odd
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QStringList>("right");
         const QStringList pinion{"шестерня"};
+        const QStringList builtInWheel = drawing_tables::builtInWheelTable();
         QTest::newRow("pinion file missing")
-            << "Nar_Tab1.txt" << false << QStringList() << drawing_tables::builtInWheelTable();
+            << "Nar_Tab1.txt" << "missing" << "нет такого файла или папки" << QStringList() << builtInWheel;
         QTest::newRow("pinion file is a folder")
-            << "Nar_Tab1.txt" << true << QStringList() << drawing_tables::builtInWheelTable();
-        QTest::newRow("wheel file missing") << "Nar_Tab2.txt" << false << pinion << QStringList();
+            << "Nar_Tab1.txt" << "folder" << "это папка, а не файл" << QStringList() << builtInWheel;
+        QTest::newRow("wheel file missing")
+            << "Nar_Tab2.txt" << "missing" << "нет такого файла или папки" << pinion << QStringList();
+        QTest::newRow("pinion file is a named pipe") << "Nar_Tab1.txt" << "pipe"
+                                                     << "не является обычным файлом (именованный канал)"
+                                                     << QStringList() << builtInWheel;
+        QTest::newRow("wheel file is a link to /dev/zero")
+            << "Nar_Tab2.txt" << "zero" << "не является обычным файлом (устройство)" << pinion << QStringList();
+        QTest::newRow("wheel file of 1 GiB, sparse")
+            << "Nar_Tab2.txt" << "sparse" << "слишком большой файл (1073741824 байт, предел 16777216 байт)" << pinion
+            << QStringList();
     }
     void unreadableFile()
     {
         QFETCH(QString, broken);
-        QFETCH(bool, asFolder);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QFETCH(QStringList, left);
         QFETCH(QStringList, right);
         write("Nar_Tab1.txt", cp1251File({"шестерня"}));
         write("Nar_Tab2.txt", cp1251File({"колесо"}));
-        QVERIFY(QFile::remove(m_dir->file(broken)));
-        if (asFolder)
-            QVERIFY(QDir().mkdir(m_dir->file(broken)));
+        const QString path = m_dir->file(broken);
+        QVERIFY(QFile::remove(path));
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "sparse") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(1) << 30));
+        }
 
         QList<MessageBoxSeen> seen;
         answerMessageBox(QStringLiteral("OK"), &seen);
         TformChertTabScr *w = openTables(kCylindrical);
         QVERIFY(w);
         QCOMPARE(seen.size(), 1);
-        QVERIFY2(seen.constFirst().text.contains(QDir::toNativeSeparators(m_dir->file(broken))),
-                 qPrintable(seen.constFirst().text));
+        QCOMPARE(seen.constFirst().text, "Не удалось открыть файл для чтения «" + path + "»: " + reason);
         QCOMPARE(seen.constFirst().icon, QMessageBox::Critical);
         QVERIFY(w->isVisible());
         QCOMPARE(memo(w, "Memo1")->lines(), left);
         QCOMPARE(memo(w, "Memo2")->lines(), right);
         QVERIFY(!formDoTabCiLVisible());
         QVERIFY(!QApplication::activeModalWidget());
+        if (kind == "sparse")
+            QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
     }
 
     void createdWithTheBuiltInTables()
