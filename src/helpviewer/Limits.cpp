@@ -44,9 +44,9 @@ struct Opening
     std::exception_ptr error;
 };
 
-QString shownName(const QString &location)
+QString shownName(const QString &file)
 {
-    return QDir::toNativeSeparators(QFileInfo(platform::parseHelpLocation(location).file).absoluteFilePath());
+    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
 }
 
 } // namespace
@@ -68,16 +68,23 @@ void limitAddressSpace()
 
 std::unique_ptr<HelpBook> openBook(const QString &location, std::chrono::milliseconds cpu)
 {
+    return openWithin([location] { return std::make_unique<HelpBook>(location); },
+                      platform::parseHelpLocation(location).file, cpu);
+}
+
+std::unique_ptr<HelpBook> openWithin(const std::function<std::unique_ptr<HelpBook>()> &open, const QString &file,
+                                     std::chrono::milliseconds cpu)
+{
     // Shared, so that a thread left behind never touches what this function's frame held.
     auto opening = std::make_shared<Opening>();
-    std::thread worker([opening, location] {
+    std::thread worker([opening, open, file] {
         std::unique_ptr<HelpBook> book;
         std::exception_ptr error;
         try {
-            book = std::make_unique<HelpBook>(location);
+            book = open();
         } catch (const std::bad_alloc &) {
             error = std::make_exception_ptr(platform::Error(
-                QStringLiteral("Не удалось открыть файл справки «%1»: недостаточно памяти").arg(shownName(location))));
+                QStringLiteral("Не удалось открыть файл справки «%1»: недостаточно памяти").arg(shownName(file))));
         } catch (...) {
             error = std::current_exception();
         }
@@ -122,7 +129,7 @@ std::unique_ptr<HelpBook> openBook(const QString &location, std::chrono::millise
         QString::number(double(cpu.count()) / 1000, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','));
     throw platform::Error(QStringLiteral("Не удалось открыть файл справки «%1»: чтение не закончилось за %2 с "
                                          "процессорного времени, файл повреждён")
-                              .arg(shownName(location), seconds));
+                              .arg(shownName(file), seconds));
 }
 
 } // namespace helpviewer

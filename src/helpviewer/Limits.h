@@ -6,6 +6,7 @@
 #include "HelpBook.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace helpviewer {
@@ -23,5 +24,10 @@ void limitAddressSpace();
 // caller is to show the error and end the process; the process's CPU limit is lowered so that the
 // thread cannot spin for long meanwhile).
 std::unique_ptr<HelpBook> openBook(const QString &location, std::chrono::milliseconds cpu);
+
+// The same for any way of opening it; `file` names the file in the error. Memory running out on
+// that thread is an error naming the file too.
+std::unique_ptr<HelpBook> openWithin(const std::function<std::unique_ptr<HelpBook>()> &open, const QString &file,
+                                     std::chrono::milliseconds cpu);
 
 } // namespace helpviewer
