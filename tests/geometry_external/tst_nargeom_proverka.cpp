@@ -116,7 +116,10 @@ private slots:
         TformVivodNarGeomProverka *w = runCheckCalculation();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), "Результаты расчета геометрии цилиндрической передачи внешнего зацепления");
-        QCOMPARE(w->widget()->size(), QSize(635, 459));
+        // 36 pixels wider than the 635 first laid out, so that the thickness column shows its longest
+        // text, "7,9167951013713", whole
+        QCOMPARE(w->widget()->size(), QSize(671, 459));
+        QCOMPARE(w->findChild<QLineEdit *>("Bsy1_2")->width(), 88);
         QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -1,12 +1,18 @@
-// Every dialog the program creates at start-up, as the user sees it: no two controls overlap and
-// none runs past its parent. (The result windows are checked row by row in tst_report_windows.)
+// Every dialog the program creates at start-up, and the child windows without a report, as the user
+// sees them: no two controls overlap, none runs past its parent, and every fixed text fits its
+// control. (The result windows with a report are checked row by row in tst_report_windows.)
 #include "Fixture.h"
+#include "Flow.h"
 #include "LayoutCheck.h"
+#include "ModalAnswer.h"
 #include "TestMain.h"
 #include "app/Menu_red.h"
 #include "program/StartupTable.h"
 
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTest>
 
 class TestFormLayout : public QObject
@@ -28,6 +34,38 @@ private slots:
         dialog->show(); // laid out and polished as it is when shown, fonts included
         const QStringList faults = testsupport::layoutFaults(dialog);
         dialog->hide();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The design calculation's window in each of its three result sets, and the drawing-table window
+    // of both pairs (its table files missing here: the error is answered, the window stays).
+    void childWindowIsLaidOutCleanly_data()
+    {
+        QTest::addColumn<QString>("menuEntry");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("choice"); // the design calculation's radio item, or -1
+        QTest::newRow("design, first result set") << "Geom_Nar" << QStringList{"ButtonNarGeomProekt", "Vvod"} << 0;
+        QTest::newRow("design, second result set") << "Geom_Nar" << QStringList{"ButtonNarGeomProekt", "Vvod"} << 1;
+        QTest::newRow("design, third result set") << "Geom_Nar" << QStringList{"ButtonNarGeomProekt", "Vvod"} << 2;
+        QTest::newRow("cylindrical tables") << "Tab_Cilindr" << QStringList{"Vvod", "BtnPutToScreen"} << -1;
+        QTest::newRow("bevel tables") << "Tab_Konich" << QStringList{"Vvod", "BtnPutToScreen"} << -1;
+    }
+    void childWindowIsLaidOutCleanly()
+    {
+        QFETCH(QString, menuEntry);
+        QFETCH(QStringList, clicks);
+        QFETCH(int, choice);
+        testsupport::MessageBoxAnswerer ok(QStringLiteral("OK"), nullptr);
+        const QString last = clicks.takeLast();
+        testsupport::runMenuPath(menuEntry, clicks, [choice, last](QDialog *dialog) {
+            if (choice >= 0)
+                dialog->findChildren<QRadioButton *>().at(choice)->click();
+            testsupport::clickIn(dialog, last);
+        });
+        const QList<QMdiSubWindow *> windows = Main_Menu->mdiArea()->subWindowList();
+        QCOMPARE(windows.size(), 1);
+        const QStringList faults = testsupport::layoutFaults(windows.constFirst()->widget());
+        testsupport::closeAllResultWindows();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
