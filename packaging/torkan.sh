@@ -1,27 +1,95 @@
 #!/bin/sh
-# Starts an installed Торкан. The program writes its reports and the standard steel grade lists into
-# its own folder, which a system-wide install keeps read-only; so each user who cannot write there
-# runs the program from a folder of their own, ~/.local/share/torkan (or $XDG_DATA_HOME/torkan):
-# a copy of the program, the installed files beside it as links, the user's own files kept there.
+# Starts an installed Торкан.
+#
+# The program writes its reports and steel grade lists beside itself and into the folder it is
+# started from. So it runs in place only where the install is the user's own: <prefix>/lib/torkan
+# belongs to the user who starts it and that user may write there (never root, whose every install
+# is a system-wide one). Everyone else runs it from a folder of their own,
+# $XDG_DATA_HOME/torkan (~/.local/share/torkan by default): a copy of the executable (the program
+# finds its folder from where its executable really lies, so a link would lead back into the
+# install) and links to the other files the install ships, named in torkan.files, which the install
+# writes. A system-wide install's folder is thus never written while the program runs.
+#
+# In the user's folder only links are replaced; a file of the user's own that bears a shipped name
+# stays as it is. The executable copy is the launcher's and is renewed when the installed one
+# changes.
 set -eu
-installed=$(dirname "$(readlink -f "$0")")/../lib/torkan
-installed=$(readlink -f "$installed")
-if [ -w "$installed" ]; then
+
+fail() {
+    printf 'torkan: %s\n' "$*" >&2
+    exit 1
+}
+
+installed=$(readlink -f "$(dirname "$(readlink -f "$0")")/../lib/torkan") ||
+    fail "не найдена папка программы рядом с $0"
+[ -x "$installed/torkan" ] || fail "не найдена программа $installed/torkan"
+
+uid=$(id -u)
+if [ "$uid" -ne 0 ] && [ "$(stat -c %u "$installed")" = "$uid" ] && [ -w "$installed" ]; then
     cd "$installed"
     exec "$installed/torkan"
 fi
-own="${XDG_DATA_HOME:-$HOME/.local/share}/torkan"
-mkdir -p "$own"
-# The program finds its folder from where its executable lies, so the executable is a copy; it is
-# renewed when the installed one changes.
-if ! cmp -s "$installed/torkan" "$own/torkan"; then
-    cp "$installed/torkan" "$own/.torkan.new"
-    chmod 755 "$own/.torkan.new"
-    mv -f "$own/.torkan.new" "$own/torkan"
+
+manifest="$installed/torkan.files"
+[ -r "$manifest" ] || fail "не удалось прочитать список файлов установки $manifest"
+
+data=${XDG_DATA_HOME:-}
+case $data in
+    /*) ;;
+    *) data="${HOME:?torkan: не задана домашняя папка (HOME)}/.local/share" ;;
+esac
+own="$data/torkan"
+mkdir -p "$own" || fail "не удалось создать папку $own"
+[ "$(readlink -f "$own")" != "$installed" ] || fail "папка $own — это папка установки"
+# Files that root made in someone else's folder would lock that user out of their own lists.
+[ -O "$own" ] || fail "папка $own принадлежит другому пользователю"
+[ -w "$own" ] || fail "нет права записи в папку $own"
+
+# Puts $1 in place of $2 in one step, so that a program started at the same moment finds either the
+# old file or the new one.
+replace() {
+    mv -fT "$1" "$2" || {
+        rm -f "$1"
+        fail "не удалось записать $2"
+    }
+}
+
+if [ -L "$own/torkan" ] || ! cmp -s "$installed/torkan" "$own/torkan"; then
+    copy=$(mktemp "$own/.torkan.XXXXXX") || fail "не удалось создать файл в папке $own"
+    if ! cp "$installed/torkan" "$copy" || ! chmod 755 "$copy"; then
+        rm -f "$copy"
+        fail "не удалось скопировать программу в $own"
+    fi
+    replace "$copy" "$own/torkan"
 fi
-for file in "$installed"/*; do
-    name=$(basename "$file")
-    [ "$name" = torkan ] || ln -sfn "$file" "$own/$name"
+
+while IFS= read -r name; do
+    case $name in
+        '' | */* | . | .. | torkan | torkan.files) continue ;;
+    esac
+    [ -e "$installed/$name" ] || continue
+    link="$own/$name"
+    if [ -L "$link" ]; then
+        [ "$(readlink "$link")" != "$installed/$name" ] || continue
+    elif [ -e "$link" ]; then
+        continue
+    fi
+    new="$own/.$name.$$"
+    rm -f "$new"
+    ln -s "$installed/$name" "$new" || fail "не удалось создать ссылку $new"
+    replace "$new" "$link"
+done <"$manifest"
+
+# Links into the install for names it does not ship were left by earlier launchers, which linked
+# whatever lay in the installed folder; through them the program would read and write files that
+# are not the user's.
+for link in "$own"/* "$own"/.[!.]*; do
+    [ -L "$link" ] || continue
+    target=$(readlink "$link")
+    name=${link##*/}
+    [ "$target" = "$installed/$name" ] || continue
+    grep -qxF -e "$name" "$manifest" || rm -f "$link"
 done
+
 cd "$own"
 exec "$own/torkan"
