@@ -1,6 +1,7 @@
 // The help file as the viewer reads it, without a window: which file and page a location names, the
 // contents tree, the nine topics' pages read back exactly as written, pictures and style sheets, the
 // start page when the file names none, where links lead, and why a file cannot be opened.
+#include "Unprivileged.h"
 #include "Books.h"
 #include "Child.h"
 #include "Outline.h"
@@ -307,6 +308,7 @@ private slots:
     {
         QFETCH(QString, what);
         QFETCH(QString, error);
+        TESTSUPPORT_UNPRIVILEGED(asUser, what == "unreadable", {m_folder});
         QString file;
         if (what == "missing") {
             file = m_folder + "/Нет.chm";
@@ -328,8 +330,6 @@ private slots:
                 f.write(books::bytesOf(books::torkanSources() + "/index.htm"));
             f.close();
             if (what == "unreadable") {
-                if (::geteuid() == 0)
-                    QSKIP("root reads every file");
                 QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
             }
         }

@@ -1,5 +1,6 @@
 // Text files: how lines end on reading and writing, what replacing a file keeps, and what a failure
 // says and leaves behind.
+#include "Unprivileged.h"
 #include "Child.h"
 #include "Files.h"
 #include "platform/Error.h"
@@ -210,8 +211,7 @@ private slots:
         const bool needsPermissions = situation == QLatin1String("read-only file") ||
                                       situation == QLatin1String("unwritable folder") ||
                                       situation == QLatin1String("unreadable file");
-        if (needsPermissions && geteuid() == 0)
-            QSKIP("permissions do not bind root");
+        TESTSUPPORT_UNPRIVILEGED(asUser, needsPermissions);
         if (situation == QLatin1String("full device") && !QFile::exists(QStringLiteral("/dev/full")))
             QSKIP("no /dev/full here");
 
@@ -591,8 +591,7 @@ private slots:
 
     void failOpeningForReadingSaysWhatARealRefusalSays()
     {
-        if (geteuid() == 0)
-            QSKIP("permissions do not bind root");
+        TESTSUPPORT_UNPRIVILEGED(asUser);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("марки.txt"));
         QVERIFY(writeBytes(path, "a\r\n"));

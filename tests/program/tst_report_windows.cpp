@@ -1,6 +1,7 @@
 // What every calculation with a report shares, row by row: the report file against its fixture, its
 // rewriting, the windows' own buffers, the failures of writing and of loading, the help topic and
 // the form's layout. A new report calculation is one more row of the table below.
+#include "Unprivileged.h"
 #include "FakeViewer.h"
 #include "Files.h"
 #include "Fixture.h"
@@ -220,8 +221,7 @@ private slots:
     void unwritableProgramFolder()
     {
         QFETCH(bool, readOnlyFolder);
-        if (readOnlyFolder && geteuid() == 0)
-            QSKIP("permissions do not bind root");
+        TESTSUPPORT_UNPRIVILEGED(asUser, readOnlyFolder, {m_dir->path()});
         if (readOnlyFolder)
             QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         else

@@ -3,6 +3,7 @@
 // own, names typed and chosen in the box, the plus and minus buttons clicked. Every case checks the
 // file byte for byte, the box's entries in their order, its text, and that the dialog's other list
 // stayed as it was.
+#include "Unprivileged.h"
 #include "Child.h"
 #include "FileSizeLimit.h"
 #include "Files.h"
@@ -373,8 +374,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(bool, adding);
         QFETCH(QString, reason);
-        if (fault.startsWith("read-only") && geteuid() == 0)
-            QSKIP("permissions do not bind root");
+        TESTSUPPORT_UNPRIVILEGED(asUser, fault.startsWith("read-only"), {m_programDir->path(), m_workingDir->path()});
         const BoxCase c{false, false};
         const QByteArray old = cp("45\r\n20Х\r\n40Х\r\n");
         QVERIFY(writeBytes(pathOf(c), old));

@@ -1,6 +1,7 @@
 // The steel grade list files without any window: the format as it is read and written, the three
 // operations on real files in a temporary folder, where the files are looked up, and the failures,
 // each of which must leave the user's file byte for byte as it was.
+#include "Unprivileged.h"
 #include "Child.h"
 #include "FileSizeLimit.h"
 #include "Files.h"
@@ -478,8 +479,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, operation);
         QFETCH(QString, reason);
-        if (fault != "full disk" && geteuid() == 0)
-            QSKIP("permissions do not bind root");
+        TESTSUPPORT_UNPRIVILEGED(asUser, fault != "full disk", {m_dir->path()});
         const QByteArray old = cp("45\r\n20Х\r\n40Х\r\n");
         QVERIFY(writeBytes(m_file, old));
         const auto act = [this, operation] {
@@ -549,8 +549,7 @@ private slots:
     void missingFileThatCannotBeCreated()
     {
         QFETCH(bool, adding);
-        if (geteuid() == 0)
-            QSKIP("permissions do not bind root");
+        TESTSUPPORT_UNPRIVILEGED(asUser, true, {m_dir->path()});
         QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const QString error = errorOf([&] {
             if (adding)
