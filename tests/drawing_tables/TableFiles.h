@@ -3,20 +3,20 @@
 #pragma once
 
 #include "drawing_tables/TableMemo.h"
-#include "platform/Cp1251.h"
+#include "Cp1251Chart.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 namespace tabletest {
 
-// The lines in code page 1251, CR LF after every line.
+// The lines in code page 1251 (from the chart, not the program's table), CR LF after every line.
 inline QByteArray cp1251File(const QStringList &lines)
 {
     QString text;
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
-    return platform::cp1251::encode(text);
+    return testsupport::toCp1251(text);
 }
 
 inline drawing_tables::TableMemo *memo(QWidget *window, const char *name)

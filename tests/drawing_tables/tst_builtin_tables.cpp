@@ -1,8 +1,8 @@
 // The tables a drawing-table window holds before it reads its files, line by line against the
 // cylindrical example's table, and the four table files that the build puts beside the program.
+#include "Cp1251Chart.h"
 #include "TableLayout.h"
 #include "drawing_tables/BuiltInTables.h"
-#include "platform/Cp1251.h"
 
 #include <QFile>
 #include <QTest>
@@ -34,7 +34,7 @@ QByteArray shipped(const QString &name)
 
 QStringList linesOf(const QByteArray &cp1251)
 {
-    QStringList lines = platform::cp1251::decode(cp1251).split(QStringLiteral("\r\n"));
+    QStringList lines = testsupport::fromCp1251(cp1251).split(QStringLiteral("\r\n"));
     if (lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
@@ -191,7 +191,7 @@ private slots:
         QFETCH(QStringList, table);
         const QByteArray bytes = shipped(file);
         QCOMPARE(linesOf(bytes), table);
-        QCOMPARE(bytes, platform::cp1251::encode(table.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        QCOMPARE(bytes, testsupport::toCp1251(table.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         QVERIFY2(bytes.contains('\xA6'), "the broken bar is 0xA6 in code page 1251");
     }
 

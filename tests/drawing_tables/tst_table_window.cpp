@@ -111,12 +111,14 @@ private slots:
             for (int b = 0x20; b < 0x100; ++b)
                 all += char(b);
             return all + "\r\n";
-        }() << QStringList{platform::cp1251::decode([] {
-            QByteArray all;
-            for (int b = 0x20; b < 0x100; ++b)
-                all += char(b);
+        }() << QStringList{[] {
+            QString all;
+            for (int b = 0x20; b < 0x80; ++b)
+                all += QChar(b);
+            for (const testsupport::Cp1251Letter &letter : testsupport::cp1251Chart)
+                all += QChar(letter.character);
             return all;
-        }())};
+        }()};
     }
     void fileShownAsItStands()
     {

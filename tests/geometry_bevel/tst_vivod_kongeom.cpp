@@ -2,6 +2,7 @@
 // example gives it, the report's lines where faults hide (the angles with their literals, the cone
 // distance with all its decimals), and a second run beside the first. What every report shares
 // (bytes against the fixture, rewriting, failures) is in tests/program.
+#include "Cp1251Chart.h"
 #include "Files.h"
 #include "Fixture.h"
 #include "Flow.h"
@@ -9,7 +10,6 @@
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
 #include "geometry_bevel/Startup.h"
-#include "platform/Cp1251.h"
 #include "platform/Image.h"
 #include "platform/RichEdit.h"
 
@@ -352,7 +352,7 @@ private slots:
         QFETCH(QString, text);
         closeAllResultWindows();
         QVERIFY(calculate());
-        QStringList lines = platform::cp1251::decode(bytesOf(m_dir->file(QStringLiteral("KonGeomPoverka.txt"))))
+        QStringList lines = testsupport::fromCp1251(bytesOf(m_dir->file(QStringLiteral("KonGeomPoverka.txt"))))
                                 .split(QStringLiteral("\r\n"));
         QCOMPARE(lines.takeLast(), QString()); // CR LF after the last line too
         QCOMPARE(lines.size(), 47);

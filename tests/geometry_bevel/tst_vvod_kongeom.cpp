@@ -1,6 +1,7 @@
 // The bevel gear input dialog, shown straight from the menu: how it looks, its fields, tab order and
 // first focus; its radio group keeps the user's choice for the run and changes nothing: the report
 // is the same whichever item is chosen. The close box calculates nothing.
+#include "Cp1251Chart.h"
 #include "Files.h"
 #include "Fixture.h"
 #include "Flow.h"
@@ -8,7 +9,6 @@
 #include "app/Menu_red.h"
 #include "geometry_bevel/Startup.h"
 #include "geometry_bevel/VvodKonGeomProverkaForm.h"
-#include "platform/Cp1251.h"
 #include "platform/RadioGroup.h"
 
 #include <QDir>
@@ -236,7 +236,7 @@ private slots:
         const QByteArray report = bytesOf(m_dir->file(QStringLiteral("KonGeomPoverka.txt")));
         // the fixture typed by hand from the report's table of lines (how, see tests/program/tst_report_windows.cpp)
         QCOMPARE(report, bytesOf(sourceDir() + QStringLiteral("/tests/program/fixtures/KonGeomPoverka.txt")));
-        QCOMPARE(platform::cp1251::decode(report).split(QStringLiteral("\r\n")).value(14),
+        QCOMPARE(testsupport::fromCp1251(report).split(QStringLiteral("\r\n")).value(14),
                  "Радиальный зазор : постоянный по всей длине зуба");
     }
 

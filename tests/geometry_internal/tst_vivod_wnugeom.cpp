@@ -2,6 +2,7 @@
 // label's text as the example gives it, which edits take typing, and the report's lines where
 // faults hide (a line ending in a blank, mixed decimal separators, the last line). What every report
 // shares (bytes against the fixture, rewriting, failures) is in tests/program.
+#include "Cp1251Chart.h"
 #include "Files.h"
 #include "Fixture.h"
 #include "Flow.h"
@@ -9,7 +10,6 @@
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
 #include "geometry_internal/Startup.h"
-#include "platform/Cp1251.h"
 #include "platform/Image.h"
 #include "platform/RichEdit.h"
 
@@ -286,7 +286,7 @@ void addCalculationRows()
 
 QStringList reportLinesOf(const QString &path)
 {
-    QStringList lines = platform::cp1251::decode(bytesOf(path)).split(QStringLiteral("\r\n"));
+    QStringList lines = testsupport::fromCp1251(bytesOf(path)).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;

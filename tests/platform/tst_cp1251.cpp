@@ -2,6 +2,8 @@
 #include "platform/Cp1251.h"
 #include "platform/Error.h"
 
+#include "Cp1251Chart.h"
+
 #include <QTest>
 
 class TestCp1251 : public QObject
@@ -20,10 +22,35 @@ private slots:
         QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
     }
 
+    // Every byte from 0x80 against the code page's published chart, both ways.
+    void chart_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("character");
+        for (const testsupport::Cp1251Letter &letter : testsupport::cp1251Chart)
+            QTest::addRow("0x%02X U+%04X", letter.byte, unsigned(letter.character))
+                << int(letter.byte) << QString(QChar(letter.character));
+    }
+    void chart()
+    {
+        QFETCH(int, byte);
+        QFETCH(QString, character);
+        QCOMPARE(platform::cp1251::decode(QByteArray(1, char(byte))), character);
+        QCOMPARE(platform::cp1251::encode(character), QByteArray(1, char(byte)));
+    }
+
     void knownCharacters_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("the capital alphabet")
+            << QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")
+            << QByteArray("\xC0\xC1\xC2\xC3\xC4\xC5\xA8\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+                          "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF");
+        QTest::newRow("the small alphabet")
+            << QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя")
+            << QByteArray("\xE0\xE1\xE2\xE3\xE4\xE5\xB8\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
+                          "\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF");
         QTest::newRow("russian word") << QStringLiteral("Модуль") << QByteArray("\xCC\xEE\xE4\xF3\xEB\xFC");
         QTest::newRow("yo in both cases") << QStringLiteral("Ёё") << QByteArray("\xA8\xB8");
         QTest::newRow("broken bar of the table rules") << QStringLiteral("¦") << QByteArray("\xA6");

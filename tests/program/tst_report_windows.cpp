@@ -1,6 +1,7 @@
 // What every calculation with a report shares, row by row: the report file against its fixture, its
 // rewriting, the windows' own buffers, the failures of writing and of loading, the help topic and
 // the form's layout. A new report calculation is one more row of the table below.
+#include "Cp1251Chart.h"
 #include "Unprivileged.h"
 #include "FakeViewer.h"
 #include "Files.h"
@@ -11,7 +12,6 @@
 #include "TestMain.h"
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
-#include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
 #include "platform/testing/FileFaults.h"
 #include "program/StartupTable.h"
@@ -98,7 +98,7 @@ QByteArray fixture(const ReportCase &c)
 
 QStringList linesOf(const QByteArray &cp1251)
 {
-    QStringList lines = platform::cp1251::decode(cp1251).split(QStringLiteral("\r\n"));
+    QStringList lines = testsupport::fromCp1251(cp1251).split(QStringLiteral("\r\n"));
     lines.removeLast();
     return lines;
 }

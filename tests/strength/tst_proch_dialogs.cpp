@@ -2,13 +2,13 @@
 // opening, the two input dialogs with their controls, and the one result window. The report is
 // compared with tests/program/fixtures/ProchStd.txt, typed by hand from the table of the report's 61
 // lines (see tst_report_windows.cpp for how the fixtures are made).
+#include "Cp1251Chart.h"
 #include "Files.h"
 #include "Fixture.h"
 #include "Flow.h"
 #include "ModalAnswer.h"
 #include "TestMain.h"
 #include "app/Menu_red.h"
-#include "platform/Cp1251.h"
 #include "strength/Startup.h"
 #include "strength/SteelGradeBox.h"
 #include "strength/ViborProchZubForm.h"
@@ -35,7 +35,7 @@ namespace {
 
 QByteArray cp(const char *utf8)
 {
-    return platform::cp1251::encode(QString::fromUtf8(utf8));
+    return testsupport::toCp1251(utf8); // the chart's bytes, not the program's table
 }
 
 QString edit(const QWidget *w, const QString &name)

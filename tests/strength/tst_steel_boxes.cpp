@@ -3,6 +3,7 @@
 // own, names typed and chosen in the box, the plus and minus buttons clicked. Every case checks the
 // file byte for byte, the box's entries in their order, its text, and that the dialog's other list
 // stayed as it was.
+#include "Cp1251Chart.h"
 #include "Unprivileged.h"
 #include "Child.h"
 #include "FileSizeLimit.h"
@@ -11,7 +12,6 @@
 #include "ModalAnswer.h"
 #include "TestMain.h"
 #include "app/Menu_red.h"
-#include "platform/Cp1251.h"
 #include "strength/Startup.h"
 #include "strength/SteelGradeBox.h"
 #include "strength/VvodEvolvProchObchiiForm.h"
@@ -36,7 +36,7 @@ namespace {
 
 QByteArray cp(const char *utf8)
 {
-    return platform::cp1251::encode(QString::fromUtf8(utf8));
+    return testsupport::toCp1251(utf8); // the chart's bytes, not the program's table
 }
 
 // One steel box of one dialog: where its file lies and its buttons.

@@ -1,11 +1,11 @@
 // The steel grade list files without any window: the format as it is read and written, the three
 // operations on real files in a temporary folder, where the files are looked up, and the failures,
 // each of which must leave the user's file byte for byte as it was.
+#include "Cp1251Chart.h"
 #include "Unprivileged.h"
 #include "Child.h"
 #include "FileSizeLimit.h"
 #include "Files.h"
-#include "platform/Cp1251.h"
 #include "platform/Error.h"
 #include "platform/testing/ProgramDirOverride.h"
 #include "strength/SteelGradeList.h"
@@ -33,7 +33,7 @@ namespace {
 // The bytes of a list file typed in UTF-8 here.
 QByteArray cp(const char *utf8)
 {
-    return platform::cp1251::encode(QString::fromUtf8(utf8));
+    return testsupport::toCp1251(utf8); // the chart's bytes, not the program's table
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "Cp1251Chart.h"
 #include "RtfReader.h"
 
-#include "platform/Cp1251.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,7 +57,7 @@ QStringList rtfParagraphs(const QByteArray &rtf)
         }
         if (next == '\'') {
             const int byte = rtf.mid(i + 2, 2).toInt(nullptr, 16);
-            text(platform::cp1251::toUnicode(static_cast<unsigned char>(byte)));
+            text(testsupport::cp1251Character(static_cast<unsigned char>(byte)));
             i += 3;
             continue;
         }
