@@ -43,33 +43,35 @@ private slots:
         QCOMPARE(platform::systemReason(errorNumber), reason);
     }
 
-    // Values without words of our own: what the C library says, and the number, so that a user can
-    // quote it.
+    // Values without words of our own: what the C library says (GNU's texts, in the "C" locale this
+    // suite runs in), and the number, so that a user can quote it.
     void otherValuesGiveTheLibraryTextAndTheNumber_data()
     {
         QTest::addColumn<int>("errorNumber");
-        QTest::newRow("ENOLCK") << ENOLCK;
-        QTest::newRow("EPIPE") << EPIPE;
-        QTest::newRow("ECONNREFUSED") << ECONNREFUSED;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ENOLCK") << ENOLCK << "No locks available (системная ошибка 37)";
+        QTest::newRow("EPIPE") << EPIPE << "Broken pipe (системная ошибка 32)";
+        QTest::newRow("ECONNREFUSED") << ECONNREFUSED << "Connection refused (системная ошибка 111)";
     }
     void otherValuesGiveTheLibraryTextAndTheNumber()
     {
         QFETCH(int, errorNumber);
-        const QString library = QString::fromLocal8Bit(strerror(errorNumber));
-        QCOMPARE(platform::systemReason(errorNumber),
-                 QStringLiteral("%1 (системная ошибка %2)").arg(library).arg(errorNumber));
+        QFETCH(QString, reason);
+        QCOMPARE(platform::systemReason(errorNumber), reason);
     }
 
     void numbersNoOneKnowsAreNamedByTheirNumber_data()
     {
         QTest::addColumn<int>("errorNumber");
-        QTest::newRow("far beyond any errno") << 99999;
-        QTest::newRow("negative") << -5;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("far beyond any errno") << 99999 << "системная ошибка 99999";
+        QTest::newRow("negative") << -5 << "системная ошибка -5";
     }
     void numbersNoOneKnowsAreNamedByTheirNumber()
     {
         QFETCH(int, errorNumber);
-        QCOMPARE(platform::systemReason(errorNumber), QStringLiteral("системная ошибка %1").arg(errorNumber));
+        QFETCH(QString, reason);
+        QCOMPARE(platform::systemReason(errorNumber), reason);
     }
 
     // Every value the system may give: a text, never the library's "Unknown error", and no two

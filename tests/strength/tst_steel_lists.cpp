@@ -238,23 +238,27 @@ private slots:
     {
         QTest::addColumn<QVariant>("initial");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the name as the message gives it
         QTest::addColumn<QString>("named");
         QTest::newRow("macron, existing file") << QVariant(cp("45\r\n")) << " Stāl 45 "
+                                               << "Stāl 45"
                                                << "«ā» (U+0101)";
         QTest::newRow("beyond the basic plane, named whole")
             << QVariant(cp("45\r\n")) << QString::fromUtf8("40Х \xF0\x9F\x98\x80")
-            << QString::fromUtf8("«\xF0\x9F\x98\x80» (U+1F600)");
+            << QString::fromUtf8("40Х \xF0\x9F\x98\x80") << QString::fromUtf8("«\xF0\x9F\x98\x80» (U+1F600)");
         QTest::newRow("missing file not created") << QVariant() << "Ω"
+                                                  << "Ω"
                                                   << "«Ω» (U+03A9)";
     }
     void unencodableNameIsRefused()
     {
         QFETCH(QVariant, initial);
         QFETCH(QString, typed);
+        QFETCH(QString, shown);
         QFETCH(QString, named);
         setFile(initial);
         const QString error = errorOf([&] { strength::appendToList(m_file, typed); });
-        QVERIFY2(error.startsWith("Марка стали «" + strength::trimmedName(typed) + "» не добавлена в список «" +
+        QVERIFY2(error.startsWith("Марка стали «" + shown + "» не добавлена в список «" +
                                   m_file + "»"),
                  qPrintable(error));
         QVERIFY2(error.contains("символ " + named + " нельзя записать в кодировке Windows-1251"), qPrintable(error));
