@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using testsupport::MessageBoxSeen;
 
@@ -31,15 +30,22 @@ QMdiSubWindow *openChild(const QSize &size)
     return w;
 }
 
-// Runs `action` inside the application's own loop, as the program does; returns whether the program
-// was told to end before `waitMs` passed.
-bool programEndsAfter(const std::function<void()> &action, int waitMs)
+// Runs `action` inside the application's own loop, as the program runs its handlers; returns whether
+// the program was told to end. A request to end is in the loop's queue by the time the action
+// returns, so two rounds of the queue later the answer is known, and no time needs to pass.
+bool programEnds(const std::function<void()> &action)
 {
-    QTimer::singleShot(0, qApp, action);
-    QTimer stop;
-    stop.setSingleShot(true);
-    QObject::connect(&stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    stop.start(waitMs);
+    QObject round; // what is still queued when the loop ends goes with it
+    QMetaObject::invokeMethod(
+        &round,
+        [action, &round] {
+            action();
+            QMetaObject::invokeMethod(
+                &round,
+                [&round] { QMetaObject::invokeMethod(&round, [] { QCoreApplication::exit(99); }, Qt::QueuedConnection); },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     return QCoreApplication::exec() == 0;
 }
 
@@ -245,14 +251,12 @@ private slots:
                     if (b->text() == answer)
                         b->click();
         });
-        const bool ended = programEndsAfter(
-            [byMenu] {
-                if (byMenu)
-                    Main_Menu->entry("cmdExit")->trigger();
-                else
-                    Main_Menu->close();
-            },
-            ends ? 3000 : 500);
+        const bool ended = programEnds([byMenu] {
+            if (byMenu)
+                Main_Menu->entry("cmdExit")->trigger();
+            else
+                Main_Menu->close();
+        });
 
         QCOMPARE(ended, ends);
         QCOMPARE(seen.size(), 1);

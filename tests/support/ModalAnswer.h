@@ -23,6 +23,16 @@ template <class T> void answerModal(std::function<void(T *)> answer, int timeout
                       [answer = std::move(answer)](QWidget *w) { answer(qobject_cast<T *>(w)); }, timeoutMs);
 }
 
+// Fails the running test at once when a modal dialog that no answer expects holds the program in
+// its own loop: the failure names the dialog's title and text, and the dialog is closed, so that the
+// test goes on to its own checks instead of hanging until the suite's time limit. A dialog is
+// expected when an armed answer matches it or has answered it since it was shown. The widget tests'
+// main() turns it on.
+void watchForUnexpectedDialogs(int graceMs = 1000);
+
+// What an unanswered dialog says: its title, then its texts.
+QString describeDialog(QWidget *dialog);
+
 // Records every message box that is answered, with its title, text and icon.
 struct MessageBoxSeen
 {
