@@ -278,10 +278,8 @@ private slots:
         QVERIFY(!radio->isChecked());
         QCOMPARE(seen, calculations);
         QVERIFY(open); // Enter closes no dialog by itself
-        if (help)
-            QTRY_VERIFY(!viewer.arguments().isEmpty());
-        else
-            QVERIFY(viewer.arguments().isEmpty());
+        QVERIFY(viewer.waitForStartedProgramsToEnd());
+        QCOMPARE(!viewer.arguments().isEmpty(), help);
     }
 
     void enterClicksAButtonInAChildWindow()

@@ -146,6 +146,7 @@ private slots:
         QString expected = error;
         expected.replace(QStringLiteral("%dir/"), dir.path()).replace(QStringLiteral("%cwd"), other.path());
         QCOMPARE(seen.at(0).text, expected);
+        QVERIFY(fake.waitForStartedProgramsToEnd());
         QVERIFY(fake.arguments(QStringLiteral("kchmviewer")).isEmpty());
         QVERIFY(Main_Menu->isVisible());
         delete Main_Menu;

@@ -187,7 +187,8 @@ private slots:
         onPath.alsoInstall(QStringLiteral("xchm"));
         platform::testing::setProgramDir(beside.folder());
         platform::startHelpViewer(at(argument));
-        QTRY_COMPARE(beside.arguments(platform::ownHelpViewerName()), QStringList{expand(argument)});
+        QVERIFY(onPath.waitForStartedProgramsToEnd());
+        QCOMPARE(beside.arguments(platform::ownHelpViewerName()), QStringList{expand(argument)});
         QVERIFY(onPath.arguments(QStringLiteral("kchmviewer")).isEmpty());
         QVERIFY(onPath.arguments(QStringLiteral("xchm")).isEmpty());
     }
@@ -232,7 +233,8 @@ private slots:
 
         platform::startHelpViewer({expand(QStringLiteral("%dir/Torkan.chm")), QStringLiteral("Proch_Stand.htm")});
         const FakeViewer &started = beside.contains(starts) ? programFolder : path;
-        QTRY_VERIFY(!started.arguments(starts).isEmpty());
+        QVERIFY(path.waitForStartedProgramsToEnd());
+        QVERIFY(!started.arguments(starts).isEmpty());
         for (const QString &name : onPath + beside)
             if (name != starts) {
                 QVERIFY2(path.arguments(name).isEmpty(), qPrintable(name));
@@ -277,6 +279,7 @@ private slots:
         for (const QString &name : broken)
             installBroken(path.folder(), name);
         QCOMPARE(testsupport::errorOf([&] { platform::startHelpViewer(at(argument)); }), expand(error));
+        QVERIFY(path.waitForStartedProgramsToEnd());
         for (const QString &name : onPath)
             QVERIFY2(path.arguments(name).isEmpty(), qPrintable(name));
     }
