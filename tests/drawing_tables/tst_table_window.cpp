@@ -84,7 +84,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(memo(w, "Memo1")->lines(), pinion);
         QCOMPARE(memo(w, "Memo2")->lines(), wheel);
-        QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), w);
+        QTRY_COMPARE(Main_Menu->mdiArea()->activeSubWindow(), w);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!formDoTabCiLVisible());
     }

@@ -370,7 +370,7 @@ private slots:
         QPointer<app::ReportWindow> second = calculate();
         QVERIFY(second && second != first);
         QVERIFY(first && first->isVisible());
-        QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), second.data());
+        QTRY_COMPARE(Main_Menu->mdiArea()->activeSubWindow(), second.data());
         QCOMPARE(first->reportBuffer()->lines(), buffer);
         QCOMPARE(second->reportBuffer()->lines(), buffer);
         for (QLineEdit *e : first->findChildren<QLineEdit *>())

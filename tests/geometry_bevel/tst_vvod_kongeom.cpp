@@ -188,6 +188,10 @@ private slots:
                                 "Bsec", "rgTipZazora", "btnHelp", "Vvod", "Bz1"};
         QStringList walked;
         inInputDialog([&](QDialog *input) {
+            if (!focusIn(input)) {
+                input->close();
+                QFAIL("the input dialog gave the focus to none of its controls");
+            }
             for (int i = 0; i < order.size(); ++i) {
                 walked << focusedControl();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

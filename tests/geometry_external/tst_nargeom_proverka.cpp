@@ -67,7 +67,7 @@ private slots:
         runExternalGeometry("ButtonVixod");
         answerModal<TformViborNarGeom>([&](TformViborNarGeom *d) {
             title = d->windowTitle();
-            focused = d->focusWidget();
+            focused = focusIn(d);
             for (const char *b : {"ButtonNarGeomProekt", "ButtonNarGeomProverka", "ButtonVixod"})
                 buttons << d->findChild<QPushButton *>(QString::fromLatin1(b))->text();
             d->close(); // the title bar's close button acts as "Выход"
@@ -75,6 +75,7 @@ private slots:
         Main_Menu->entry("Geom_Nar")->trigger();
         QCOMPARE(title, "  РАСЧЕТ ГЕОМЕТРИИ ВНЕШНЕГО ЗУБЧАТОГО ЗАЦЕПЛЕНИЯ");
         QCOMPARE(buttons, (QStringList{"Проектный", "Проверочный", "Выход"}));
+        QVERIFY(focused);
         QCOMPARE(focused->objectName(), "ButtonNarGeomProekt");
         QCOMPARE(formViborNarGeom->size(), QSize(488, 111));
         QVERIFY(!formViborNarGeom->isVisible());
@@ -89,8 +90,12 @@ private slots:
         QString focused;
         runExternalGeometry("ButtonNarGeomProverka", [&](QDialog *input) {
             title = input->windowTitle();
-            focused = input->focusWidget()->objectName();
-            QWidget *w = input->focusWidget();
+            QWidget *w = focusIn(input);
+            if (!w) {
+                input->close();
+                QFAIL("the input dialog gave the focus to none of its controls");
+            }
+            focused = w->objectName();
             for (int steps = 0; steps < 100 && order.size() < 13; ++steps, w = w->nextInFocusChain())
                 if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty())
                     order << w->objectName();

@@ -519,7 +519,7 @@ private slots:
         QVERIFY(second && second != first);
         QVERIFY(first && first->isVisible());
         QCOMPARE(Main_Menu->mdiArea()->subWindowList().size(), 2);
-        QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), second.data());
+        QTRY_COMPARE(Main_Menu->mdiArea()->activeSubWindow(), second.data());
         QCOMPARE(bytesOf(report), file);
         QCOMPARE(first->reportBuffer()->lines(), buffer);
         QCOMPARE(second->reportBuffer()->lines(), buffer);

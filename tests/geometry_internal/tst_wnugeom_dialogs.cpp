@@ -247,6 +247,7 @@ private slots:
     {
         QStringList first;
         inChoiceDialog([&](QDialog *d) {
+            focusIn(d);
             first << focusedName();
             for (int i = 0; i < 3; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -258,11 +259,16 @@ private slots:
                  (QStringList{"btnVixodfrmWnuGeom", "btnWnuGeomStand", "btnWnuGeomObchii", "btnVixodfrmWnuGeom"}));
         QString again;
         inChoiceDialog([&](QDialog *d) {
+            if (!focusIn(d)) {
+                d->close();
+                QFAIL("the choice dialog gave the focus to none of its buttons");
+            }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             d->close(); // the focus is on "Общий" now
         });
         inChoiceDialog([&](QDialog *d) {
+            focusIn(d);
             again = focusedName();
             d->close();
         });
@@ -347,7 +353,8 @@ private slots:
         inInputDialog(d, [&](QDialog *input) {
             QCOMPARE(input, d.dialog);
             outer = input->frameGeometry();
-            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            QWidget *f = focusIn(input);
+            focused = f ? f->objectName() : QString();
             input->close();
         });
         QCOMPARE(d.dialog->windowTitle(), d.title);
@@ -414,6 +421,10 @@ private slots:
         const Dialog d = dialogOf(which);
         QStringList walked;
         inInputDialog(d, [&](QDialog *input) {
+            if (!focusIn(input)) {
+                input->close();
+                QFAIL("the input dialog gave the focus to none of its controls");
+            }
             for (int i = 0; i <= d.tabOrder.size(); ++i) {
                 walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

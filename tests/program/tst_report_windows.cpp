@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(w->reportFileName(), c.reportFile);
         QCOMPARE(bytesOf(report()), fixture(c));
         QCOMPARE(w->reportBuffer()->lines(), linesOf(fixture(c)));
-        QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), w);
+        QTRY_COMPARE(Main_Menu->mdiArea()->activeSubWindow(), w);
         QVERIFY(w->isVisible());
         QVERIFY(!QApplication::activeModalWidget()); // back in the main window, every dialog closed
         for (QWidget *top : QApplication::topLevelWidgets())

@@ -97,7 +97,8 @@ private slots:
         bool underlined = false, boldHeading = false, helpButton = true;
         answerModal<TformViborProchZub>([&](TformViborProchZub *d) {
             title = d->windowTitle();
-            focused = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+            QWidget *f = focusIn(d);
+            focused = f ? f->objectName() : QString();
             for (const char *name : {"Label1", "Label5", "Label2", "Label3", "Label6", "Label4"})
                 texts << d->findChild<QLabel *>(name)->text();
             for (const char *name : {"ButtonProchStandart", "ButtonProchObchii", "ButtonVixod"})

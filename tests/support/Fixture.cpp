@@ -43,6 +43,9 @@ void startWindows(const app::StartupWindows &rows)
     Main_Menu->show();
     if (!QTest::qWaitForWindowExposed(Main_Menu))
         qWarning("the main window was not exposed");
+    QApplication::setActiveWindow(Main_Menu);
+    if (!QTest::qWaitForWindowActive(Main_Menu))
+        qWarning("the main window did not become active");
 }
 
 void closeAllResultWindows()

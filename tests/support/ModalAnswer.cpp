@@ -114,6 +114,20 @@ bool clickButton(QMessageBox *box, const QString &buttonText)
 
 } // namespace
 
+QWidget *focusIn(QWidget *window)
+{
+    const auto focused = [window]() -> QWidget * {
+        QWidget *f = QApplication::focusWidget();
+        return window->isActiveWindow() && f && (f == window || window->isAncestorOf(f)) ? f : nullptr;
+    };
+    (void)QTest::qWaitForWindowActive(window);
+    QElapsedTimer clock;
+    clock.start();
+    while (!focused() && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    return focused();
+}
+
 void watchForUnexpectedDialogs(int graceMs)
 {
     new DialogWatch(graceMs);

@@ -33,6 +33,10 @@ void watchForUnexpectedDialogs(int graceMs = 1000);
 // What an unanswered dialog says: its title, then its texts.
 QString describeDialog(QWidget *dialog);
 
+// The focus in `window`, once the window is active and has given it to one of its widgets: focus
+// and activation arrive asynchronously after show(). Null when that does not happen within 5 s.
+QWidget *focusIn(QWidget *window);
+
 // Records every message box that is answered, with its title, text and icon.
 struct MessageBoxSeen
 {
