@@ -17,7 +17,7 @@ void InputDialog::setBaseWidgets(QAbstractButton *action, std::function<void()> 
 {
     platform::connectHandler(action, &QAbstractButton::clicked, this, std::move(onAction));
     platform::connectHandler(help, &QAbstractButton::clicked, this, [this] { btnHelpClick(); });
-    platform::nameComboBoxEdits(this);
+    platform::completeAccessibleNames(this);
     // F1 does what "Помощь" does, wherever the focus is in the dialog.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     platform::connectHandler(f1, &QShortcut::activated, help, [help] {

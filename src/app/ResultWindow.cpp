@@ -1,5 +1,6 @@
 #include "ResultWindow.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/Fonts.h"
@@ -30,6 +31,7 @@ void ResultWindow::open()
 {
     QWidget *form = content();
     platform::applyPixelFonts(form);
+    platform::completeAccessibleNames(form);
     // A text longer than its edit shows from its beginning.
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         edit->setCursorPosition(0);

@@ -5,9 +5,10 @@ class QWidget;
 
 namespace platform {
 
-// The edit inside an editable combo box is made by the box, outside the form, and a screen reader
-// that walks the window meets it as a control of its own: it says the box's name. Call once the
-// form is built.
-void nameComboBoxEdits(QWidget *form);
+// Call once the form is built. A screen reader says a field's label (the label whose buddy it is)
+// with the field's own name: each such label says its caption without the blanks that draw an
+// underline and without the "=" before the value, unless the form gives it a name of its own. The
+// edit that an editable combo box makes for itself, outside the form, says the box's name.
+void completeAccessibleNames(QWidget *form);
 
 } // namespace platform

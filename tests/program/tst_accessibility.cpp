@@ -87,8 +87,9 @@ struct Control
     QAccessible::Role role;
     QString name;
     QString description;
-    QString group; // a radio button's group, as it names itself
-    bool part;     // of another control
+    QStringList labels; // the labels that a reader says with it
+    QString group;      // a radio button's group, as it names itself
+    bool part;          // of another control
 };
 
 QString nameOf(const QObject *object)
@@ -109,9 +110,13 @@ void collect(QAccessibleInterface *iface, const QString &path, QList<Control> &o
         if (qobject_cast<QMdiSubWindow *>(object))
             continue; // a window of its own, read in its own row
         const QString here = path + QLatin1Char('/') + nameOf(object);
-        if (isControl(child->role()))
-            out.append({here, child->role(), spokenName(child), child->text(QAccessible::Description),
+        if (isControl(child->role())) {
+            QStringList labels;
+            for (const auto &[label, relation] : child->relations(QAccessible::Label))
+                labels << label->text(QAccessible::Name);
+            out.append({here, child->role(), spokenName(child), child->text(QAccessible::Description), labels,
                         iface->text(QAccessible::Name), isPartOfAnother(child)});
+        }
         collect(child, here, out);
     }
 }
@@ -233,6 +238,10 @@ private slots:
                 faults << QStringLiteral("%1 (%2): no name").arg(c.path, kindOf(c.role));
             else if (const QString fault = untidy(c.name); !fault.isEmpty())
                 faults << QStringLiteral("%1 (%2): \"%3\" has %4").arg(c.path, kindOf(c.role), c.name, fault);
+            for (const QString &label : c.labels)
+                if (const QString fault = untidy(label); !fault.isEmpty())
+                    faults
+                        << QStringLiteral("%1 (%2): its label \"%3\" has %4").arg(c.path, kindOf(c.role), label, fault);
         }
         verifyNoFaults(faults, "controls without a name a person understands");
     }
