@@ -1,10 +1,32 @@
 #include "Accessibility.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace platform {
+namespace {
+
+QAccessibleInterface *roleOf(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("platform::Image"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("QFrame") && !widget->accessibleName().isEmpty())
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles()
+{
+    static const bool installed = (QAccessible::installFactory(roleOf), true);
+    Q_UNUSED(installed);
+}
 
 void completeAccessibleNames(QWidget *form)
 {

@@ -5,6 +5,11 @@ class QWidget;
 
 namespace platform {
 
+// Qt reads a plain widget as an empty pane and a plain frame as a border, which a screen reader
+// passes by or takes for a window: the picture control is read as a graphic, and a frame that its form
+// names (the box around a row of radio buttons) as a group. The application installs it once.
+void installAccessibleRoles();
+
 // Call once the form is built. A screen reader says a field's label (the label whose buddy it is)
 // with the field's own name: each such label says its caption without the blanks that draw an
 // underline and without the "=" before the value, unless the form gives it a name of its own. The

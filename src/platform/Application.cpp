@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Error.h"
 #include "MessageBox.h"
 #include "Style.h"
@@ -26,6 +27,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // A write past a file-size limit then fails with EFBIG, which every writer reports as it reports
     // a full disk, instead of the signal ending the program with every window lost.
     ::signal(SIGXFSZ, SIG_IGN);
+    installAccessibleRoles();
 }
 
 bool Application::clickedByEnter(QObject *receiver, QEvent *event)

@@ -1,6 +1,5 @@
 #include "Image.h"
 
-#include <QAccessibleWidget>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -27,38 +26,9 @@ Picture &loaded(const QString &resource)
     return *p;
 }
 
-// A screen reader takes a plain widget for an empty pane and passes it by; as a graphic it reads the
-// picture's name and description.
-class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface
-{
-public:
-    explicit ImageAccessible(QWidget *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ImageInterface)
-            return static_cast<QAccessibleImageInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString imageDescription() const override { return text(QAccessible::Description); }
-    QSize imageSize() const override { return widget()->size(); }
-    QPoint imagePosition() const override { return rect().topLeft(); }
-};
-
-QAccessibleInterface *imageAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("platform::Image") && object && object->isWidgetType())
-        return new ImageAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
-Image::Image(QWidget *parent) : QWidget(parent)
-{
-    static const bool accessible = (QAccessible::installFactory(imageAccessible), true);
-    Q_UNUSED(accessible);
-}
+Image::Image(QWidget *parent) : QWidget(parent) {}
 
 void Image::setPicture(const QString &resource)
 {

@@ -89,6 +89,7 @@ struct Control
     QString description;
     QStringList labels; // the labels that a reader says with it
     QString group;      // a radio button's group, as it names itself
+    bool inGroup;       // whose parent a reader takes for a group
     bool part;          // of another control
 };
 
@@ -115,7 +116,8 @@ void collect(QAccessibleInterface *iface, const QString &path, QList<Control> &o
             for (const auto &[label, relation] : child->relations(QAccessible::Label))
                 labels << label->text(QAccessible::Name);
             out.append({here, child->role(), spokenName(child), child->text(QAccessible::Description), labels,
-                        iface->text(QAccessible::Name), isPartOfAnother(child)});
+                        iface->text(QAccessible::Name), iface->role() == QAccessible::Grouping,
+                        isPartOfAnother(child)});
         }
         collect(child, here, out);
     }
@@ -289,7 +291,9 @@ private slots:
         QStringList faults;
         for (const Control &c : rowControls())
             if (c.role == QAccessible::RadioButton) {
-                if (c.group.isEmpty())
+                if (!c.inGroup)
+                    faults << c.path + ": it stands in no group";
+                else if (c.group.isEmpty())
                     faults << c.path + ": its group has no name";
                 else if (const QString fault = untidy(c.group); !fault.isEmpty())
                     faults << QStringLiteral("%1: its group's name \"%2\" has %3").arg(c.path, c.group, fault);
