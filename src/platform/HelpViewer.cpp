@@ -24,14 +24,16 @@ bool startOnPath(const QString &name, const QStringList &arguments)
     return startFirst(QStandardPaths::findExecutable(name), arguments);
 }
 
-} // namespace
-
+// What a viewer is given on its command line; written only here, where a location crosses to the
+// viewer's process.
 QString helpViewerArgument(const HelpLocation &location)
 {
     if (location.page.isEmpty())
         return location.file;
     return QStringLiteral("mk:@MSITStore:") + location.file + QStringLiteral("::/") + location.page;
 }
+
+} // namespace
 
 HelpLocation parseHelpLocation(const QString &location)
 {

@@ -14,10 +14,6 @@ struct HelpLocation
     QString page; // without a leading '/', may end in "#anchor"; empty: the file's own start page
 };
 
-// What a help viewer is given on its command line: "mk:@MSITStore:<file>::/<page>" for one page, the
-// bare file name for the whole file. Written only where a location crosses to the viewer's process.
-QString helpViewerArgument(const HelpLocation &location);
-
 // The viewer's side: "mk:@MSITStore:<file>::/<page>" or "ms-its:<file>::/<page>" is split at the
 // LAST "::/" (a folder may end in "::", a page never holds it); any other text is a bare file name.
 HelpLocation parseHelpLocation(const QString &location);
@@ -31,9 +27,10 @@ void requireHelpFile(const QString &file);
 
 // Shows `location` (a file relative to the working directory, or absolute). The first viewer that
 // starts gets it:
-//   1. "hh.exe" found on PATH, with helpViewerArgument() (it reports a missing file itself);
+//   1. "hh.exe" found on PATH, with "mk:@MSITStore:<file>::/<page>", or the bare file name for the
+//      whole file (it reports a missing file itself);
 //   2. then, the help file having been found (else an error), the program's own viewer in the
-//      program directory, with helpViewerArgument();
+//      program directory, with the same argument;
 //   3. kchmviewer, then xchm, found on PATH, with the file and the page in their own forms.
 // When none of them can be started, throws platform::Error naming the help file.
 void startHelpViewer(const HelpLocation &location);

@@ -129,12 +129,15 @@ private slots:
                                                        << ""
                                                        << "Torkan.chm";
     }
+    // What crosses to the viewer's process: hh.exe takes any location, found or not.
     void viewerArgument()
     {
         QFETCH(QString, file);
         QFETCH(QString, page);
         QFETCH(QString, argument);
-        QCOMPARE(platform::helpViewerArgument({file, page}), argument);
+        FakeViewer fake;
+        platform::startHelpViewer({file, page});
+        QTRY_COMPARE(fake.arguments(), QStringList{argument});
     }
 
     void viewerReceivesArgument_data()
