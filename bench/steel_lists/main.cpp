@@ -1,9 +1,9 @@
-// The steel grade list operations on a list of 100,000 names: filling the standard dialog's pinion box
-// from its file, adding a name and deleting one (each rewrites the file and fills the box again),
-// each against reading that file and sorting its lines in memory, measured in the same run,
-// interleaved in rounds. Prints the ratio of the medians for each.
+// The steel grade list operations on lists of 10,000, 100,000 and 300,000 names: filling the standard
+// dialog's pinion box from its file, adding a name and deleting one (each reads and rewrites the
+// file, and the box follows), each against reading that file and sorting its lines in memory,
+// measured in the same run, interleaved in rounds. Prints the ratio of the medians for each.
 //
-// Usage: bench_steel_lists [--names N] [--rounds K]
+// Usage: bench_steel_lists [--names N] [--rounds K]   (--names: that one length only)
 // Without a display the offscreen platform is used. The list file lies in a temporary folder, which
 // is also the program directory of the run.
 #include "Stats.h"
@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QRandomGenerator>
+#include <QList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -72,18 +73,10 @@ void report(const char *what, const std::vector<double> &times, const std::vecto
                 *std::max_element(times.begin(), times.end()));
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// One list of `count` names: the dialog over it, the rounds, the three ratios.
+int runList(int count, int rounds)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int count = argument(argc, argv, "--names", 100000);
-    const int rounds = argument(argc, argv, "--rounds", 15);
-    platform::Application app(argc, argv);
-    std::printf("platform %s, %d names, %d rounds\n", qPrintable(QGuiApplication::platformName()), count, rounds);
-
+    std::printf("%d names, %d rounds\n", count, rounds);
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
@@ -132,5 +125,25 @@ int main(int argc, char *argv[])
     report("add", add, baseline);
     report("delete", del, baseline);
     delete dialog;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int rounds = argument(argc, argv, "--rounds", 15);
+    QList<int> counts{10000, 100000, 300000};
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--names") == 0)
+            counts = {std::atoi(argv[i + 1])};
+    platform::Application app(argc, argv);
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+    for (const int count : counts)
+        if (const int failed = runList(count, rounds))
+            return failed;
     return 0;
 }
