@@ -50,6 +50,9 @@ void SteelGradeBox::follow(const ListChange &change, int selected)
         setFileLines(change.lines);
         return;
     }
+    // Nothing selected first: a removed current entry would make the box choose another one and
+    // set its text, which the completer then matches against every entry.
+    clearSelection();
     if (change.added) {
         const int row = int(boxPosition(m_names->stringList(), *change.added));
         m_names->insertRows(row, 1);
@@ -58,7 +61,6 @@ void SteelGradeBox::follow(const ListChange &change, int selected)
     if (change.removed && selected >= 0 && selected < m_names->rowCount())
         m_names->removeRows(selected, 1);
     m_fileLines = change.lines;
-    clearSelection();
 }
 
 QStringList SteelGradeBox::names() const
