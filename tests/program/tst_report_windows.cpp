@@ -323,7 +323,9 @@ private slots:
         });
         QVERIFY(asked);
         QVERIFY(stayedOpen);
-        QTRY_COMPARE(viewer.arguments(), QStringList{inputLocation});
+        QTRY_VERIFY(!viewer.arguments().isEmpty());
+        QVERIFY(viewer.waitForStartedProgramsToEnd()); // a second start would write over the record yet
+        QCOMPARE(viewer.arguments(), QStringList{inputLocation});
         QVERIFY(QFile::remove(viewer.folder() + QStringLiteral("/hh.exe.args")));
 
         app::ReportWindow *w = calculate();

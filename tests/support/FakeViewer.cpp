@@ -12,11 +12,7 @@ namespace testsupport {
 
 FakeViewer::FakeViewer(const QString &name) : m_oldPath(qgetenv("PATH"))
 {
-    int starts[2];
-    if (::pipe2(starts, O_CLOEXEC) != 0 || ::fcntl(starts[1], F_SETFD, 0) != 0)
-        qFatal("no pipe to watch the viewers by");
-    m_startsRead = starts[0];
-    m_startsWrite = starts[1];
+    watchStarts();
     if (!name.isEmpty())
         alsoInstall(name);
     qputenv("PATH", m_dir.path().toLocal8Bit());
@@ -25,27 +21,41 @@ FakeViewer::FakeViewer(const QString &name) : m_oldPath(qgetenv("PATH"))
 FakeViewer::~FakeViewer()
 {
     qputenv("PATH", m_oldPath);
-    if (m_startsWrite >= 0)
-        ::close(m_startsWrite);
+    ::close(m_startsWrite);
     ::close(m_startsRead);
+}
+
+void FakeViewer::watchStarts()
+{
+    int starts[2];
+    if (::pipe2(starts, O_CLOEXEC) != 0 || ::fcntl(starts[1], F_SETFD, 0) != 0)
+        qFatal("no pipe to watch the viewers by");
+    m_startsRead = starts[0];
+    m_startsWrite = starts[1];
 }
 
 bool FakeViewer::waitForStartedProgramsToEnd(int timeoutMs)
 {
-    if (m_startsWrite >= 0) {
-        ::close(m_startsWrite);
-        m_startsWrite = -1;
-    }
+    ::close(m_startsWrite);
+    m_startsWrite = -1;
+    const bool ended = waitForTheEnd(m_startsRead, timeoutMs);
+    ::close(m_startsRead);
+    watchStarts();
+    return ended;
+}
+
+bool FakeViewer::waitForTheEnd(int startsRead, int timeoutMs)
+{
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        pollfd end{m_startsRead, POLLIN, 0};
+        pollfd end{startsRead, POLLIN, 0};
         const int ready = ::poll(&end, 1, int(deadline.remainingTime()));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
             return false;
         char chunk[64];
-        const ssize_t n = ::read(m_startsRead, chunk, sizeof chunk);
+        const ssize_t n = ::read(startsRead, chunk, sizeof chunk);
         if (n == 0)
             return true;
         if (n < 0 && errno != EINTR && errno != EAGAIN)

@@ -20,13 +20,16 @@ public:
     QStringList arguments(const QString &name = QStringLiteral("hh.exe")) const;
     QString folder() const { return m_dir.path(); }
 
-    // Waits until every program started since this fake was made has ended (each inherits the write
-    // end of a pipe, and the pipe reads its end when the last of them is gone), so that the records
-    // are final: an empty one then means that this viewer was not started, not that it has not run
-    // yet. Later starts are not watched. False when one still runs after `timeoutMs`.
+    // Waits until every program started since this fake was made, or since the last wait, has ended
+    // (each inherits the write end of a pipe, and the pipe reads its end when the last of them is
+    // gone), so that the records are final: an empty one then means that this viewer was not
+    // started, not that it has not run yet. False when one still runs after `timeoutMs`.
     bool waitForStartedProgramsToEnd(int timeoutMs = 20000);
 
 private:
+    void watchStarts();
+    static bool waitForTheEnd(int startsRead, int timeoutMs);
+
     QTemporaryDir m_dir;
     QByteArray m_oldPath;
     int m_startsRead = -1;
