@@ -1,9 +1,12 @@
 // The modal dialogs' common behaviour: the border and title-bar buttons they are made with, where
-// they open, their pixel fonts, that closing only hides them, and the step by which a choice or
-// set-up dialog leads on to the next dialog.
+// they open (always whole on the screen: a form larger than the screen scrolls inside the dialog),
+// their pixel fonts, that closing only hides them, and the step by which a choice or set-up dialog
+// leads on to the next dialog.
 #pragma once
 
 #include <QDialog>
+
+class QScrollArea;
 
 namespace platform {
 
@@ -37,10 +40,15 @@ protected:
 
 private:
     QRect openingArea() const;
+    QRect availableArea() const;
     QMargins expectedFrame() const;
+    // A form larger than `room` (the screen's available area less the frame) shows in a scroll area
+    // of that size; one that fits is left alone.
+    void fitInto(const QSize &room);
 
     Position m_position;
     bool m_fixedSize;
+    QScrollArea *m_scroller = nullptr;
 };
 
 } // namespace platform
