@@ -15,7 +15,7 @@ QAccessibleInterface *roleOf(const QString &className, QObject *object)
         return nullptr;
     if (className == QLatin1String("platform::Image"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String("QFrame") && !widget->accessibleName().isEmpty())
+    if (className == QLatin1String("QFrame"))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;
 }

@@ -5,9 +5,10 @@ class QWidget;
 
 namespace platform {
 
-// Qt reads a plain widget as an empty pane and a plain frame as a border, which a screen reader
-// passes by or takes for a window: the picture control is read as a graphic, and a frame that its form
-// names (the box around a row of radio buttons) as a group. The application installs it once.
+// Qt reads a plain widget as an empty pane, which a screen reader passes by, and a plain frame as a
+// border, which AT-SPI hands on as a window's frame: the picture control is read as a graphic, and a
+// frame as a group, unnamed (out of the reader's way) unless its form names it, as the box around a
+// row of radio buttons. The application installs it once.
 void installAccessibleRoles();
 
 // Call once the form is built. A screen reader says a field's label (the label whose buddy it is)

@@ -101,7 +101,7 @@ QString nameOf(const QObject *object)
                                           : object->objectName();
 }
 
-void collect(QAccessibleInterface *iface, const QString &path, QList<Control> &out)
+void collect(QAccessibleInterface *iface, const QString &path, QList<Control> &out, QStringList &borders)
 {
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface *child = iface->child(i);
@@ -111,6 +111,8 @@ void collect(QAccessibleInterface *iface, const QString &path, QList<Control> &o
         if (qobject_cast<QMdiSubWindow *>(object))
             continue; // a window of its own, read in its own row
         const QString here = path + QLatin1Char('/') + nameOf(object);
+        if (child->role() == QAccessible::Border)
+            borders << here;
         if (isControl(child->role())) {
             QStringList labels;
             for (const auto &[label, relation] : child->relations(QAccessible::Label))
@@ -119,15 +121,21 @@ void collect(QAccessibleInterface *iface, const QString &path, QList<Control> &o
                         iface->text(QAccessible::Name), iface->role() == QAccessible::Grouping,
                         isPartOfAnother(child)});
         }
-        collect(child, here, out);
+        collect(child, here, out, borders);
     }
 }
 
-QList<Control> controlsOf(QWidget *window)
+struct Reading
 {
     QList<Control> controls;
-    collect(QAccessible::queryAccessibleInterface(window), nameOf(window), controls);
-    return controls;
+    QStringList borders; // what AT-SPI hands on as a window's frame
+};
+
+Reading read(QWidget *window)
+{
+    Reading r;
+    collect(QAccessible::queryAccessibleInterface(window), nameOf(window), r.controls, r.borders);
+    return r;
 }
 
 // A name is read aloud: the blanks that draw an underline on screen and the "=" before a value are
@@ -184,8 +192,8 @@ class TestAccessibility : public QObject
             QTest::newRow(qPrintable(m_windows.at(i).first)) << i;
     }
 
-    // The controls of the row's window, the window shown as the user sees it while they are read.
-    QList<Control> rowControls()
+    // The row's window read, shown as the user sees it.
+    Reading readRow()
     {
         QFETCH(int, row);
         QWidget *window = m_windows.at(row).second;
@@ -193,10 +201,10 @@ class TestAccessibility : public QObject
             return {};
         const bool shown = window->isVisible();
         window->show();
-        const QList<Control> controls = controlsOf(window);
+        const Reading reading = read(window);
         if (!shown)
             window->hide();
-        return controls;
+        return reading;
     }
 
 private slots:
@@ -232,7 +240,7 @@ private slots:
     void everyControlSaysAName_data() { addWindowRows(); }
     void everyControlSaysAName()
     {
-        const QList<Control> controls = rowControls();
+        const QList<Control> controls = readRow().controls;
         QVERIFY(!controls.isEmpty());
         QStringList faults;
         for (const Control &c : controls) {
@@ -254,7 +262,7 @@ private slots:
     {
         QHash<QString, QString> first; // name -> path of its first control
         QStringList faults;
-        for (const Control &c : rowControls()) {
+        for (const Control &c : readRow().controls) {
             if (c.part || c.name.isEmpty())
                 continue;
             if (first.contains(c.name))
@@ -265,13 +273,21 @@ private slots:
         verifyNoFaults(faults, "names said twice");
     }
 
+    // The panels that draw a frame around a part of a window stay out of the reader's way.
+    void noFrameIsTakenForAWindow_data() { addWindowRows(); }
+    void noFrameIsTakenForAWindow()
+    {
+        const QStringList borders = readRow().borders;
+        verifyNoFaults(borders, "frames inside the window read as a window's frame");
+    }
+
     // The tooth pictures, the About box's emblem and the glyph of every "Рассчитать" button say what
     // they show.
     void picturesAreDescribed_data() { addWindowRows(); }
     void picturesAreDescribed()
     {
         QStringList faults;
-        const QList<Control> controls = rowControls();
+        const QList<Control> controls = readRow().controls;
         for (const Control &c : controls)
             if ((c.role == QAccessible::Graphic || c.path.endsWith(QLatin1String("/Vvod"))) &&
                 c.description.trimmed().isEmpty())
@@ -289,7 +305,7 @@ private slots:
     void radioGroupsSayWhatIsChosen()
     {
         QStringList faults;
-        for (const Control &c : rowControls())
+        for (const Control &c : readRow().controls)
             if (c.role == QAccessible::RadioButton) {
                 if (!c.inGroup)
                     faults << c.path + ": it stands in no group";
