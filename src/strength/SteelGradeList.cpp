@@ -174,15 +174,23 @@ QByteArray listFileContent(const QStringList &names)
     return platform::cp1251::encode(text);
 }
 
+namespace {
+
+// Creates an empty list file where there is none; an existing file is never touched. Throws
+// platform::Error when it cannot be created, a dangling symbolic link in its place included.
 void createEmptyList(const QString &path)
 {
     platform::createIfMissing(path);
 }
 
+// The names of the list file in file order. Throws platform::Error, for a missing file too, and for
+// a file that is not a regular one or is larger than 64 MiB.
 QStringList readList(const QString &path)
 {
     return platform::readLines(path, kMaxListBytes);
 }
+
+} // namespace
 
 std::optional<QStringList> readOrCreateList(const QString &path)
 {

@@ -39,16 +39,9 @@ qsizetype boxPosition(const QStringList &sorted, const QString &name);
 // character that code page 1251 cannot hold.
 QByteArray listFileContent(const QStringList &names);
 
-// Creates an empty list file where there is none; an existing file is never touched. Throws
-// platform::Error when it cannot be created, a dangling symbolic link in its place included.
-void createEmptyList(const QString &path);
-
-// The names of the list file in file order. Throws platform::Error, for a missing file too, and for
-// a file that is not a regular one or is larger than 64 MiB.
-QStringList readList(const QString &path);
-
 // The list file's names in file order, or nothing when the file did not exist and has just been
-// created empty (the box then stays as it is).
+// created empty (the box then stays as it is). Throws platform::Error for a file that cannot be
+// read or created, that is not a regular one or is larger than 64 MiB.
 std::optional<QStringList> readOrCreateList(const QString &path);
 
 // Filling a box: the names in the box's order, or nothing when the file did not exist and has just

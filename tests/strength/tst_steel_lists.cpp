@@ -413,7 +413,9 @@ private slots:
             QVERIFY(WIFEXITED(status));
             QCOMPARE(WEXITSTATUS(status), 0);
         }
-        const QStringList lines = strength::readList(m_file);
+        const std::optional<QStringList> read = strength::readOrCreateList(m_file);
+        QVERIFY(read);
+        const QStringList lines = *read;
         QCOMPARE(lines.size(), 2 * kEach);
         for (int copy = 0; copy < 2; ++copy) {
             // each copy's names in the order it added them
