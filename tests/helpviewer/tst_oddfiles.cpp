@@ -83,6 +83,10 @@ QByteArray crafted(const QString &field)
         return withField(torkan, at.resetTable + 12, 0x7ffffff0);
     if (field == "reset table: frame length none")
         return withField(torkan, at.resetTable + 32, 0);
+    if (field == "reset table: frame length one byte")
+        return withField(torkan, at.resetTable + 32, 1);
+    if (field == "window size: beyond any")
+        return withField(torkan, at.control + 12, 0x400000);
     if (field == "chunks: more than the file holds")
         return withField(torkan, at.directory + 0x2C, 100001);
     if (field == "chunks: none")
@@ -123,7 +127,8 @@ class TestOddFiles : public QObject
     // The odd file `what` at a name of its own in the test folder.
     QString make(const QString &what)
     {
-        const QString file = m_folder + "/" + QString(what).replace(' ', '_').replace(':', '_').replace('/', '_') + ".chm";
+        const QString file =
+            m_folder + "/" + QString(what).replace(' ', '_').replace(':', '_').replace('/', '_') + ".chm";
         QFile::remove(file);
         QDir(file).removeRecursively();
         if (what == "a FIFO") {
@@ -214,7 +219,11 @@ private slots:
         QTest::newRow("a reset table without entries") << "reset table: no entries" << true;
         QTest::newRow("a reset table with entries of no size") << "reset table: entries of no size" << true;
         QTest::newRow("a reset table pointing far outside") << "reset table: entries far outside" << true;
-        QTest::newRow("a reset table of frames of no length") << "reset table: frame length none" << true;
+        QTest::newRow("a reset table of frames of no length (division by zero)")
+            << "reset table: frame length none" << true;
+        QTest::newRow("a reset table of frames of one byte (a heap overflow)")
+            << "reset table: frame length one byte" << true;
+        QTest::newRow("an LZX window beyond any") << "window size: beyond any" << false;
     }
     void damagedButOpened()
     {
@@ -232,6 +241,30 @@ private slots:
             else
                 QVERIFY2(!chm.read(page), qPrintable(page));
         }
+    }
+
+    // Files a fuzzer made from the small books, kept for what an older reader did with them.
+    void fuzzed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("readable");
+        QTest::newRow("a division by zero in an older LZX decoder")
+            << "fuzzed-division-by-zero.chm" << QStringList{"/_#_README_#_", "/Bare.hhc", "/bare/alone.htm"}
+            << QStringList{"/_#_README_#_"};
+    }
+    void fuzzed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, readable);
+        const ChmFile chm(QStringLiteral(ODD_FILES) + "/" + name);
+        QCOMPARE(chm.files(), files);
+        QStringList read;
+        for (const QString &file : chm.files())
+            if (chm.read(file))
+                read << file;
+        QCOMPARE(read, readable);
     }
 
     // The real viewer, as the program starts it: a file it cannot read gives its error (said on the
