@@ -1,9 +1,9 @@
 #include "ChmFile.h"
 
 #include "platform/Error.h"
+#include "platform/FileAccess.h"
 #include "platform/SystemError.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,98 +13,30 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace helpviewer {
 namespace {
 
-QString shownName(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 platform::Error notAHelpFile(const QString &path)
 {
     return platform::Error(
-        QStringLiteral("Файл «%1» не является файлом справки (CHM) или повреждён").arg(shownName(path)));
+        QStringLiteral("Файл «%1» не является файлом справки (CHM) или повреждён").arg(platform::shownPath(path)));
 }
 
-platform::Error cannotOpen(const QString &path, const QString &reason)
+QString openingFailed()
 {
-    return platform::Error(QStringLiteral("Не удалось открыть файл справки «%1»: %2").arg(shownName(path), reason));
+    return QStringLiteral("Не удалось открыть файл справки");
 }
 
-QString kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return platform::systemReason(EISDIR);
-    if (S_ISFIFO(mode))
-        return QStringLiteral("это именованный канал, а не обычный файл");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("это сокет, а не обычный файл");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("это устройство, а не обычный файл");
-    return QStringLiteral("это не обычный файл");
-}
-
-// The one place the viewer opens a file. It never waits on the file (a FIFO would wait for a writer
-// for ever, an open of some devices acts on the device), and takes only a regular file no larger
-// than `largest`; one that grows while it is read is refused too.
+// The one place the viewer opens a file: without waiting on it (a FIFO would wait for a writer for
+// ever), a regular file of at most `largest` bytes only.
 QByteArray readRegularFile(const QString &path, qint64 largest)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status
-    {
-    };
-    if (::stat(name.constData(), &status) != 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            throw platform::Error(QStringLiteral("Файл справки «%1» не найден").arg(shownName(path)));
-        throw cannotOpen(path, platform::systemReason(error));
-    }
-    if (!S_ISREG(status.st_mode))
-        throw cannotOpen(path, kindOf(status.st_mode));
-
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        throw cannotOpen(path, platform::systemReason(errno));
-    struct Close
-    {
-        int fd;
-        ~Close() { ::close(fd); }
-    } close{fd};
-    // What was opened may not be what was looked at a moment before.
-    if (::fstat(fd, &status) != 0)
-        throw cannotOpen(path, platform::systemReason(errno));
-    if (!S_ISREG(status.st_mode))
-        throw cannotOpen(path, kindOf(status.st_mode));
-    const QString tooLarge = QStringLiteral("файл слишком велик (больше %1 МБ)").arg(largest / (1024 * 1024));
-    if (status.st_size > largest)
-        throw cannotOpen(path, tooLarge);
-
-    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-    qsizetype done = 0;
-    for (;;) {
-        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw cannotOpen(path, platform::systemReason(errno));
-        if (got == 0)
-            break;
-        done += got;
-        if (done == bytes.size()) {
-            if (done > largest)
-                throw cannotOpen(path, tooLarge);
-            bytes.resize(std::min<qsizetype>(bytes.size() * 2, qsizetype(largest) + 1));
-        }
-    }
-    bytes.truncate(done);
-    return bytes;
+    if (platform::isMissing(path))
+        throw platform::Error(QStringLiteral("Файл справки «%1» не найден").arg(platform::shownPath(path)));
+    return platform::readFile(path, largest, openingFailed());
 }
 
 quint16 word(const QByteArray &bytes, qsizetype at)
@@ -314,7 +246,7 @@ ChmFile::ChmFile(const QString &path) : m_path(QFileInfo(path).absoluteFilePath(
 ChmFile::ChmFile(const QString &path, const QByteArray &bytes) : m_path(QFileInfo(path).absoluteFilePath())
 {
     if (bytes.size() > largestFile)
-        throw cannotOpen(m_path, QStringLiteral("файл слишком велик (больше %1 МБ)").arg(largestFile / (1024 * 1024)));
+        platform::throwFileError(openingFailed(), m_path, platform::tooLargeReason(bytes.size(), largestFile));
     load(bytes);
 }
 
@@ -328,7 +260,7 @@ void ChmFile::load(const QByteArray &bytes)
     Memory memory(bytes);
     Decompressor decompressor(memory);
     if (!decompressor.chm)
-        throw cannotOpen(m_path, platform::systemReason(ENOMEM));
+        platform::throwFileError(openingFailed(), m_path, platform::systemReason(ENOMEM));
     // The library reads every directory chunk once, in file order, never following the chunks' own
     // links, so a cycle among them costs nothing.
     decompressor.header = decompressor.chm->open(decompressor.chm, Memory::fileName);

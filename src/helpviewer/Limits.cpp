@@ -1,10 +1,8 @@
 #include "Limits.h"
 
 #include "platform/Error.h"
+#include "platform/FileAccess.h"
 #include "platform/HelpViewer.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <condition_variable>
 #include <ctime>
@@ -44,11 +42,6 @@ struct Opening
     std::exception_ptr error;
 };
 
-QString shownName(const QString &file)
-{
-    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-}
-
 } // namespace
 
 void limitAddressSpace()
@@ -83,8 +76,9 @@ std::unique_ptr<HelpBook> openWithin(const std::function<std::unique_ptr<HelpBoo
         try {
             book = open();
         } catch (const std::bad_alloc &) {
-            error = std::make_exception_ptr(platform::Error(
-                QStringLiteral("Не удалось открыть файл справки «%1»: недостаточно памяти").arg(shownName(file))));
+            error = std::make_exception_ptr(
+                platform::Error(QStringLiteral("Не удалось открыть файл справки «%1»: недостаточно памяти")
+                                    .arg(platform::shownPath(file))));
         } catch (...) {
             error = std::current_exception();
         }
@@ -129,7 +123,7 @@ std::unique_ptr<HelpBook> openWithin(const std::function<std::unique_ptr<HelpBoo
         QString::number(double(cpu.count()) / 1000, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','));
     throw platform::Error(QStringLiteral("Не удалось открыть файл справки «%1»: чтение не закончилось за %2 с "
                                          "процессорного времени, файл повреждён")
-                              .arg(shownName(file), seconds));
+                              .arg(platform::shownPath(file), seconds));
 }
 
 } // namespace helpviewer

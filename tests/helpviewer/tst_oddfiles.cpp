@@ -177,14 +177,16 @@ private slots:
         const QString cannot = "Не удалось открыть файл справки «%dir/%1.chm»: %2";
         const QString notHelp = "Файл «%dir/%1.chm» не является файлом справки (CHM) или повреждён";
         QTest::newRow("a FIFO, which would block the reader")
-            << "a FIFO" << cannot.arg("a_FIFO", "это именованный канал, а не обычный файл");
+            << "a FIFO" << cannot.arg("a_FIFO", "не является обычным файлом (именованный канал)");
         QTest::newRow("a folder") << "a folder" << cannot.arg("a_folder", "это папка, а не файл");
         QTest::newRow("a link to an endless device")
-            << "a link to /dev/zero" << cannot.arg("a_link_to__dev_zero", "это устройство, а не обычный файл");
+            << "a link to /dev/zero" << cannot.arg("a_link_to__dev_zero", "не является обычным файлом (устройство)");
         QTest::newRow("8 GB that take no room on disk")
-            << "a huge sparse file" << cannot.arg("a_huge_sparse_file", "файл слишком велик (больше 64 МБ)");
+            << "a huge sparse file"
+            << cannot.arg("a_huge_sparse_file", "слишком большой файл (8589934592 байт, предел 67108864 байт)");
         QTest::newRow("one byte above the bound")
-            << "just above the bound" << cannot.arg("just_above_the_bound", "файл слишком велик (больше 64 МБ)");
+            << "just above the bound"
+            << cannot.arg("just_above_the_bound", "слишком большой файл (67108865 байт, предел 67108864 байт)");
         QTest::newRow("cut inside the file header") << "cut at 60" << notHelp.arg("cut_at_60");
         QTest::newRow("cut inside the directory") << "cut at 2000" << notHelp.arg("cut_at_2000");
         for (const char *field : {"chunks: more than the file holds", "chunks: none", "chunk size: huge",
@@ -276,11 +278,12 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("error");
         const QString cannot = "Не удалось открыть файл справки «%dir/%1.chm»: %2";
-        QTest::newRow("a FIFO") << "a FIFO" << cannot.arg("a_FIFO", "это именованный канал, а не обычный файл");
+        QTest::newRow("a FIFO") << "a FIFO" << cannot.arg("a_FIFO", "не является обычным файлом (именованный канал)");
         QTest::newRow("a link to an endless device")
-            << "a link to /dev/zero" << cannot.arg("a_link_to__dev_zero", "это устройство, а не обычный файл");
+            << "a link to /dev/zero" << cannot.arg("a_link_to__dev_zero", "не является обычным файлом (устройство)");
         QTest::newRow("8 GB that take no room on disk")
-            << "a huge sparse file" << cannot.arg("a_huge_sparse_file", "файл слишком велик (больше 64 МБ)");
+            << "a huge sparse file"
+            << cannot.arg("a_huge_sparse_file", "слишком большой файл (8589934592 байт, предел 67108864 байт)");
         QTest::newRow("cut inside the directory")
             << "cut at 2000"
             << "Файл «%dir/cut_at_2000.chm» не является файлом справки (CHM) или повреждён";
