@@ -1,5 +1,6 @@
 // The external gear design calculation: its three canned results, the angle row moved into row 3,
-// and the radio group's choice kept for the whole run.
+// the radio group's choice kept for the whole run, and its help page.
+#include "FakeViewer.h"
 #include "Fixture.h"
 #include "Flow.h"
 #include "LayoutCheck.h"
@@ -61,6 +62,22 @@ private slots:
         QCOMPARE(child<QLineEdit>(formVvodNarGeomProekt, "BModul")->text(), "5.000");
         QCOMPARE(child<QLineEdit>(formVvodNarGeomProekt, "Baw")->text(), "102");
         QVERIFY(child<QLineEdit>(formVvodNarGeomProekt, "Bx1x2")->isReadOnly());
+    }
+
+    // "Помощь" opens the design calculation's own page; the dialog stays open.
+    void helpOpensItsPage()
+    {
+        FakeViewer viewer;
+        ProgramDirFixture dir;
+        bool stayedOpen = false;
+        runMenuPath(QStringLiteral("Geom_Nar"), {QStringLiteral("ButtonNarGeomProekt")}, [&](QDialog *input) {
+            clickIn(input, QStringLiteral("btnHelp"));
+            stayedOpen = input->isVisible();
+            input->close();
+        });
+        QVERIFY(stayedOpen);
+        QTRY_COMPARE(viewer.arguments(),
+                     QStringList{"mk:@MSITStore:" + dir.path() + "Torkan.chm::/Nar_Geom_Proekt.htm"});
     }
 
     void variants_data()
