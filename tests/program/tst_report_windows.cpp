@@ -305,7 +305,11 @@ private slots:
             const QList<QLineEdit *> edits = screen->findChildren<QLineEdit *>();
             if (edits.isEmpty())
                 return false;
-            edits.constFirst()->setFocus(Qt::OtherFocusReason);
+            QLineEdit *field = edits.constFirst();
+            field->setFocus(Qt::OtherFocusReason);
+            // the focus reaches a child window's field only once that window is the active one
+            if (!QTest::qWaitFor([field] { return QApplication::focusWidget() == field; }))
+                return false;
             QTest::keyClick(window->windowHandle(), Qt::Key_F1);
             return true;
         };
