@@ -385,13 +385,12 @@ UpdateLock::UpdateLock(const QString &path)
             return;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            // The holder before us removes the lock file before it lets go; a lock on a file that
-            // is no longer under the name locks nothing, so it is taken again on the new one.
+            // A lock on a lock file that someone removed meanwhile locks nothing: it is taken again
+            // on the one now under the name.
             struct stat named;
             if (::stat(lockName.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
                 named.st_ino == opened.st_ino) {
                 m_fd = fd;
-                m_name = lockName;
                 return;
             }
             ::close(fd);
@@ -409,11 +408,10 @@ UpdateLock::UpdateLock(const QString &path)
 
 UpdateLock::~UpdateLock()
 {
-    if (m_fd < 0)
-        return;
-    // Removed while it is held, so that nothing of ours stays beside the file.
-    ::unlink(m_name.constData());
-    ::close(m_fd);
+    // The lock file stays: creating and removing it on every change made each change's folder sync
+    // commit two more entries, which cost more than the whole change of a short list.
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 } // namespace platform

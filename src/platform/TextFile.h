@@ -38,8 +38,8 @@ constexpr int kStaleTemporarySeconds = 600;
 // Holds an advisory lock (flock) for a read, change and replace of the file while it lives, so that
 // two running copies changing the same file one after the other each see what the other wrote. The
 // lock is taken on a hidden lock file beside the file (".<name>.lock", beside the file a symbolic
-// link leads to), since the replace renames a new file over the old one; the holder removes it before
-// it lets go, and a copy that then holds a lock on the removed file takes it again. Where
+// link leads to), since the replace renames a new file over the old one. The lock file is empty and
+// stays once made. Where
 // no lock file can be made (a folder the user may not write to), no lock is held and the replace
 // reports what is wrong. Throws platform::Error when another copy holds the lock for longer than a
 // few seconds.
@@ -55,7 +55,6 @@ public:
 
 private:
     int m_fd = -1;
-    QByteArray m_name;
 };
 
 } // namespace platform

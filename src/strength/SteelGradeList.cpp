@@ -84,6 +84,14 @@ QChar folded1251(QChar c)
     return QChar(char16_t(QChar::toCaseFolded(char32_t(u))));
 }
 
+// The list's update lock, taken only once the list has shown that it can be read at all: a pipe,
+// a folder or a huge file in its place is refused before a lock file is made beside it.
+platform::UpdateLock lockForChange(const QString &path)
+{
+    (void)platform::openForReading(path, kMaxListBytes);
+    return platform::UpdateLock(path);
+}
+
 } // namespace
 
 QString listFilePath(ListFolder folder, const QString &fileName)
@@ -224,7 +232,7 @@ std::optional<ListChange> appendToList(const QString &path, const QString &typed
         createEmptyList(path);
         return std::nullopt;
     }
-    const platform::UpdateLock lock(path);
+    const platform::UpdateLock lock = lockForChange(path);
     ListChange change;
     change.lines = readList(path);
     change.asKnown = change.lines == known;
@@ -238,7 +246,7 @@ std::optional<ListChange> appendToList(const QString &path, const QString &typed
 
 ListChange removeFromList(const QString &path, const std::optional<QString> &selected, const QStringList &known)
 {
-    const platform::UpdateLock lock(path);
+    const platform::UpdateLock lock = lockForChange(path);
     ListChange change;
     change.lines = readList(path);
     change.asKnown = change.lines == known;

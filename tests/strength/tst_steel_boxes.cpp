@@ -237,7 +237,24 @@ private slots:
         QCOMPARE(bytesOf(pathOf(box.other())), initial.isNull() ? QByteArray() : otherList);
         QCOMPARE(boxOf(box.other())->names(), initial.isNull() ? QStringList() : QStringList{"Ст3"});
         QVERIFY(!QFile::exists(wrongPathOf(box)));
-        QCOMPARE(entriesOf(folderOf(box)).size(), 2);
+        // the two lists, and the lock file of one that was changed; no temporary
+        bool exists = !initial.isNull();
+        bool changed = false;
+        for (const QString &step : steps) {
+            if (step == "rm")
+                exists = false;
+            else if (step == "add" || step == "del") {
+                changed = changed || exists;
+                exists = true; // an add on a missing file only creates it
+            }
+        }
+        QStringList expected{box.fileName(), box.other().fileName()};
+        if (changed)
+            expected << "." + box.fileName() + ".lock";
+        expected.sort();
+        QStringList there = entriesOf(folderOf(box));
+        there.sort();
+        QCOMPARE(there, expected);
     }
 
     // The refined dialog's files are those of the working directory at each operation; the standard
@@ -264,8 +281,10 @@ private slots:
         act({false, true}, "type:Ст5");
         act({false, true}, "add");
         QCOMPARE(bytesOf(pathOf({false, true})), cp("Ст3\r\nСт5\r\n"));
-        // only the file the refined dialog worked on after the change
-        QCOMPARE(entriesOf(later.path()), QStringList{"cbSteelNameShestObch.txt"});
+        // only the file the refined dialog worked on after the change, with its lock file
+        QStringList there = entriesOf(later.path());
+        there.sort();
+        QCOMPARE(there, (QStringList{".cbSteelNameShestObch.txt.lock", "cbSteelNameShestObch.txt"}));
     }
 
     // The box follows each add and delete by the one entry; it must then hold what filling it from
@@ -449,7 +468,10 @@ private slots:
         } else {
             QCOMPARE(bytesOf(pathOf(c)), old);
         }
-        QCOMPARE(entriesOf(m_programDir->path()).size(), fault == "folder" ? 3 : 2); // no temporary file left
+        // no temporary file left; the lock file only where the list could be read and the folder written
+        const bool locked = fault != "read-only folder" && fault != "folder" && fault != "unencodable" &&
+                            fault != "control";
+        QCOMPARE(entriesOf(m_programDir->path()).size(), 2 + (fault == "folder" ? 1 : 0) + (locked ? 1 : 0));
     }
 };
 

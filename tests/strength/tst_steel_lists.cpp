@@ -30,6 +30,18 @@ using testsupport::writeBytes;
 
 namespace {
 
+// The folder's entries in name order, hidden ones included.
+QStringList sortedEntries(const QString &dir)
+{
+    QStringList entries = entriesOf(dir);
+    entries.sort();
+    return entries;
+}
+
+// What stands beside the program after an add or a delete: the list and its update lock's file,
+// which stays once made; nothing else (no temporary).
+const QStringList kListAndLock{".cbSteelNameShestStand.txt.lock", "cbSteelNameShestStand.txt"};
+
 // The bytes of a list file typed in UTF-8 here.
 QByteArray cp(const char *utf8)
 {
@@ -161,7 +173,8 @@ private slots:
         setFile(initial);
         QCOMPARE(strength::appendToList(m_file, typed).has_value(), reload);
         QCOMPARE(bytesOf(m_file), after);
-        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"}); // no temporary left
+        // no temporary left; a file only created was not changed under the lock
+        QCOMPARE(sortedEntries(m_dir->path()), reload ? kListAndLock : QStringList{"cbSteelNameShestStand.txt"});
     }
 
     // "Pressing the plus button once with the file missing only creates the file; pressing it again
@@ -198,7 +211,7 @@ private slots:
         strength::removeFromList(m_file,
                                  selected.isNull() ? std::nullopt : std::optional<QString>(selected.toString()));
         QCOMPARE(bytesOf(m_file), after);
-        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"});
+        QCOMPARE(sortedEntries(m_dir->path()), kListAndLock);
     }
 
     void removeFromMissingFileIsAnError()
@@ -427,7 +440,8 @@ private slots:
             for (int i = 0; i < kEach; ++i)
                 QCOMPARE(own.at(i), QStringLiteral("копия %1, марка %2").arg(copy).arg(i));
         }
-        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"}); // no lock file, no temporary
+        QCOMPARE(sortedEntries(m_dir->path()), kListAndLock); // no temporary
+        QCOMPARE(QFileInfo(m_dir->filePath(kListAndLock.at(0))).size(), 0);
     }
 
     // The place a name gets in the box is the place a full sort gives it: names put in one by one
@@ -514,7 +528,9 @@ private slots:
         QVERIFY2(error.contains("«" + m_file + "»"), qPrintable(error));
         QVERIFY2(error.endsWith(reason), qPrintable(error));
         QCOMPARE(bytesOf(m_file), old);
-        QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"});
+        // no temporary; no lock file either where the folder could not take one
+        QCOMPARE(sortedEntries(m_dir->path()),
+                 fault == "read-only folder" ? QStringList{"cbSteelNameShestStand.txt"} : kListAndLock);
     }
 
     // A folder where the list file should be: every operation says so and the folder stays.
