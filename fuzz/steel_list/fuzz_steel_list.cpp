@@ -38,6 +38,15 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The list's lines in file order; the file is always there.
+QStringList linesOf(const QString &path)
+{
+    const std::optional<QStringList> lines = strength::readOrCreateList(path);
+    if (!lines)
+        __builtin_trap();
+    return *lines;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -62,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(old) != old.size())
             return 0;
     }
-    const QStringList before = strength::readList(path);
+    const QStringList before = linesOf(path);
 
     // The box's order: putting a name in by its place gives what sorting everything gives.
     QStringList sorted = before;
@@ -86,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const QString name = strength::trimmedName(typed);
             if (!name.isEmpty())
                 expected << name;
-            if (!change || !change->asKnown || change->lines != expected || strength::readList(path) != expected)
+            if (!change || !change->asKnown || change->lines != expected || linesOf(path) != expected)
                 __builtin_trap();
         } else {
             const strength::ListChange change = strength::removeFromList(path, typed, before);
@@ -95,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (first >= 0)
                 expected.removeAt(first);
             if (!change.asKnown || change.removed != (first >= 0) || change.lines != expected ||
-                strength::readList(path) != expected)
+                linesOf(path) != expected)
                 __builtin_trap();
         }
     } catch (const platform::Error &) {
