@@ -79,12 +79,22 @@ private slots:
         QVERIFY2(available.contains(outer), qPrintable(describe(outer) + " on " + describe(available)));
         QCOMPARE(tabOrder(dialog).join(" "), order.join(" "));
 
+        // Without a window manager a late focus event may still hand the X focus back to the dialog
+        // shown in the row before, after this one was already active: each key waits until the focus
+        // is this dialog's again.
+        const auto focusHere = [dialog] {
+            if (QGuiApplication::focusWindow() != dialog->windowHandle())
+                dialog->activateWindow();
+            return QTest::qWaitFor([dialog] { return QGuiApplication::focusWindow() == dialog->windowHandle(); });
+        };
         // every push button, reached with Tab through the window system, is seen whole on the screen
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
             if (!button->isVisibleTo(dialog) || !button->isEnabled())
                 continue;
-            for (int tabs = 0; tabs <= order.size() && QApplication::focusWidget() != button; ++tabs)
+            for (int tabs = 0; tabs <= order.size() && QApplication::focusWidget() != button; ++tabs) {
+                QVERIFY(focusHere());
                 QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+            }
             QVERIFY2(button->hasFocus(), qPrintable(button->objectName()));
             const QRect seen = button->visibleRegion().boundingRect();
             const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
