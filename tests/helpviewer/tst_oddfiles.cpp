@@ -315,15 +315,19 @@ private slots:
             }
             return !threads.isEmpty();
         };
+        // A whole process starting, under the sanitizers on a busy machine: a generous bound, since what
+        // is checked is that it comes to rest with its message, not how soon.
+        constexpr int startBound = 60000;
         if (!error.isEmpty()) {
-            QTRY_VERIFY2((said += QString::fromUtf8(viewer.readAllStandardError())).contains(expand(error)),
-                         qPrintable(said));
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                (said += QString::fromUtf8(viewer.readAllStandardError())).contains(expand(error)),
+                qPrintable(said), startBound);
         } else {
             // Its window is up when it waits on events; a page it cannot read is shown as such later.
-            QTRY_VERIFY(viewer.state() == QProcess::Running && idle());
+            QTRY_VERIFY_WITH_TIMEOUT(viewer.state() == QProcess::Running && idle(), startBound);
         }
         QCOMPARE(viewer.state(), QProcess::Running);
-        QTRY_VERIFY(idle());
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), startBound);
 #ifndef __SANITIZE_ADDRESS__
         QFile limits(QStringLiteral("/proc/%1/limits").arg(viewer.processId()));
         QVERIFY(limits.open(QIODevice::ReadOnly));
