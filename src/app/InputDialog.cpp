@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMdiArea>
 #include <QShortcut>
 
@@ -24,6 +25,19 @@ void InputDialog::setBaseWidgets(QAbstractButton *action, std::function<void()> 
         if (help->isVisible() && help->isEnabled())
             help->click();
     });
+}
+
+void InputDialog::finish()
+{
+    if (!isVisible())
+        return;
+    reject();
+    // The window manager hands the focus back to the main window a moment later; a result window
+    // opened before that is drawn inactive and drawn again when the news arrives. The main window is
+    // the one the manager gives the focus to, so it is made active at once.
+    QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (main && main->isVisible() && !QApplication::activeModalWidget() && !QApplication::activeWindow())
+        QApplication::setActiveWindow(main);
 }
 
 void InputDialog::btnHelpClick()

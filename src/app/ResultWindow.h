@@ -95,7 +95,7 @@ void writeAndShowReport(ReportWindow &window);
 // then steps 3 to 7 above.
 template <class Window> Window *runResultSequence(InputDialog &inputDialog)
 {
-    inputDialog.close();
+    inputDialog.finish();
     auto *window = new Window(inputDialog.frame());
     writeAndShowReport(*window);
     return window;

@@ -16,7 +16,9 @@
 #include "platform/testing/FileFaults.h"
 #include "program/StartupTable.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -103,6 +105,37 @@ QStringList linesOf(const QByteArray &cp1251)
     return lines;
 }
 
+// Counts the news of a modal dialog blocking the main window and of the main window's activation
+// that reach each watched widget.
+class NewsCounter : public QObject
+{
+public:
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    int blocking(const QObject *o) const { return m_blocking.value(o); }
+    int activation(const QObject *o) const { return m_activation.value(o); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            ++m_blocking[watched];
+            break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            ++m_activation[watched];
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QHash<const QObject *, int> m_blocking, m_activation;
+};
+
 } // namespace
 
 class TestReportWindows : public QObject
@@ -164,6 +197,46 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget()); // back in the main window, every dialog closed
         for (QWidget *top : QApplication::topLevelWidgets())
             QVERIFY2(top == Main_Menu || !top->isVisible(), qPrintable(top->objectName()));
+    }
+
+    // With many result windows open every dialog would otherwise pass its news through each of them:
+    // the result windows get none of it but the active one its activation; any other child window of
+    // the frame still gets all of it.
+    void dialogNewsSkipTheResultWindows()
+    {
+        app::ReportWindow *first = calculate();
+        app::ReportWindow *second = calculate();
+        QVERIFY(first && second);
+        auto *content = new QWidget;
+        content->setFixedSize(120, 60);
+        QMdiSubWindow *other = Main_Menu->mdiArea()->addSubWindow(content);
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        Main_Menu->mdiArea()->setActiveSubWindow(second);
+        QApplication::setActiveWindow(Main_Menu);
+
+        NewsCounter news;
+        for (QWidget *w : {static_cast<QWidget *>(first), first->widget(), static_cast<QWidget *>(second),
+                           second->widget(), content})
+            news.watch(w);
+        QDialog dialog(Main_Menu);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QVERIFY(QApplication::activeModalWidget() == &dialog);
+        dialog.hide();
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(Main_Menu);
+
+        QCOMPARE(news.blocking(content), 2);
+        QCOMPARE(news.activation(content), 2);
+        QCOMPARE(news.activation(second), 2);
+        for (const QObject *w : {static_cast<QObject *>(first), static_cast<QObject *>(first->widget()),
+                                 static_cast<QObject *>(second), static_cast<QObject *>(second->widget())})
+            QCOMPARE(news.blocking(w), 0);
+        QCOMPARE(news.activation(first), 0);
+        QCOMPARE(news.activation(first->widget()), 0);
+        // the news went round and the active window follows the main window's activation
+        QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), second);
     }
 
     void olderLongerFileIsReplaced_data() { addRows(); }
