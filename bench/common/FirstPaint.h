@@ -1,6 +1,6 @@
-// Shared by the start-up programs: notices the first paint of the main window, lets that frame
-// reach the screen, then reports how long the process took to get there and leaves at once (the
-// program's teardown is not part of its start-up). Marks set on the way (mark()) are reported with
+// Shared by the start-up programs: notices the first paint of the main window and the first paint of
+// its menu bar enabled, lets each frame reach the screen, then reports how long the process took to
+// get to each and leaves at once (the program's teardown is not part of its start-up). Marks set on the way (mark()) are reported with
 // it, as "stage <name> <ns since process start>" lines.
 #pragma once
 
@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QObject>
 #include <QWidget>
 
@@ -75,13 +77,18 @@ inline void mark(const char *name)
     marks().push_back({name, sinceProcessStartNs()});
 }
 
+// Notices two moments of the main window and leaves once both are past: its first painted frame,
+// and the first frame in which its menu bar is painted enabled (the program keeps its menu bar
+// disabled until the windows it creates after its first frame exist; a bare window's menu bar is
+// enabled from the start, so there both moments are the same frame). Each moment is taken once its
+// frame has been painted and flushed.
 class FirstPaintExit : public QObject
 {
 public:
-    explicit FirstPaintExit(QWidget *mainWindow) : m_mainWindow(mainWindow) {}
+    explicit FirstPaintExit(QMainWindow *mainWindow) : m_mainWindow(mainWindow) {}
 
     // Watches every widget: the paint of the main window or of any widget inside it counts.
-    static void install(QWidget *mainWindow)
+    static void install(QMainWindow *mainWindow)
     {
         QCoreApplication::instance()->installEventFilter(new FirstPaintExit(mainWindow));
     }
@@ -89,29 +96,58 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == m_mainWindow) {
-            m_seen = true;
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() != m_mainWindow)
+            return false;
+        if (!m_paintSeen) {
+            m_paintSeen = true;
             mark("paint event");
             // Queued: runs once the whole frame this paint belongs to has been painted and flushed.
-            QMetaObject::invokeMethod(this, &FirstPaintExit::report, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FirstPaintExit::framePainted, Qt::QueuedConnection);
+        }
+        QMenuBar *bar = m_mainWindow->menuBar();
+        if (!m_menuSeen && (widget == bar || bar->isAncestorOf(widget)) && bar->isEnabled()) {
+            m_menuSeen = true;
+            mark("menu bar paint event");
+            QMetaObject::invokeMethod(this, &FirstPaintExit::menuPainted, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void report()
+    void framePainted()
     {
-        const long long now = sinceProcessStartNs();
+        m_firstPaintNs = sinceProcessStartNs();
+        marks().push_back({"first painted frame", m_firstPaintNs});
+        reportWhenDone();
+    }
+
+    void menuPainted()
+    {
+        m_menuNs = sinceProcessStartNs();
+        marks().push_back({"menu bar enabled", m_menuNs});
+        reportWhenDone();
+    }
+
+    void reportWhenDone()
+    {
+        if (m_firstPaintNs < 0 || m_menuNs < 0)
+            return;
         for (const Mark &m : marks())
             std::printf("stage %s %lld\n", m.name, m.ns);
-        std::printf("first_paint_ns %lld\n", now);
+        std::printf("first_paint_ns %lld\n", m_firstPaintNs);
+        std::printf("menu_enabled_ns %lld\n", m_menuNs);
         std::fflush(stdout);
         std::_Exit(0);
     }
 
-    QWidget *m_mainWindow;
-    bool m_seen = false;
+    QMainWindow *m_mainWindow;
+    bool m_paintSeen = false;
+    bool m_menuSeen = false;
+    long long m_firstPaintNs = -1;
+    long long m_menuNs = -1;
 };
 
 } // namespace bench

@@ -186,6 +186,10 @@ public:
             return nullptr;
         QMdiSubWindow *window = windows.last();
         unpainted += !waitPainted(window);
+        // The user waits for the dialog to be gone too, should it go after the window is drawn.
+        const QDeadlineTimer gone(2000);
+        while (m_dialog->isVisible() && !gone.hasExpired())
+            QCoreApplication::processEvents();
         return window;
     }
 
@@ -408,7 +412,14 @@ void openManyWindows(Opening &calculate, Opening &bare, const Options &o, const 
     std::printf("  window %d against the 10th, the earlier ones open (each the median of it and the four before "
                 "it): \"Рассчитать\" %.2f (%.2f ms / %.2f ms), bare %.2f (%.2f ms / %.2f ms), %d series (%.1f s)\n",
                 last, rLast / r10, rLast / 1000, r10 / 1000, bLast / b10, bLast / 1000, b10 / 1000, o.series, seriesS);
-
+    // What each hundred windows already open add to the next opening, from the 10th to the last. Qt's
+    // own share shows in the bare form's slope; the program's in how much steeper its own is.
+    if (last > 10) {
+        const double perHundred = 100.0 / (last - 10) / 1000.0;
+        const double rSlope = (rLast - r10) * perHundred, bSlope = (bLast - b10) * perHundred;
+        std::printf("  slope: \"Рассчитать\" %+.2f ms, bare %+.2f ms per 100 open windows, ratio %.2f  [goal <= 1.2]\n",
+                    rSlope, bSlope, bSlope > 0 ? rSlope / bSlope : 0.0);
+    }
     const auto held = [](double Memory::*m) { return [m](const Series &x) { return x.held.*m; }; };
     const double rHeap = medianOver(resultSeries, held(&Memory::heap));
     const double bHeap = medianOver(bareSeries, held(&Memory::heap));
@@ -504,7 +515,7 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
 
     const double r = median(us[0]), s = median(us[1]), b = median(us[2]);
     std::printf("  \"Рассчитать\" against the bare form: ratio %.2f (%.2f ms / %.2f ms, median of %d each, %.1f s)"
-                "  [goal <= 1.3]\n",
+                "  [goal <= 1.2]\n",
                 r / b, r / 1000, b / 1000, o.iterations, timingS);
     std::printf("  the same without showing the input dialog first: ratio %.2f (%.2f ms); closing the dialog "
                 "costs %.2f ms\n",
@@ -537,7 +548,8 @@ int main(int argc, char *argv[])
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    Watchdog::start(15, 180);
+    // Three minutes for the default run; a longer series is given its time.
+    Watchdog::start(15, 180 * std::max(1, options.windows * options.series / 100));
     platform::Application application(argc, argv);
     QTemporaryDir programDir;
     if (!programDir.isValid() || !fillProgramDir(programDir.path())) {
@@ -596,7 +608,7 @@ int main(int argc, char *argv[])
     if (!ratios.empty()) {
         const auto worst = *std::max_element(ratios.begin(), ratios.end(),
                                              [](const auto &a, const auto &b) { return a.second < b.second; });
-        std::printf("\nresult sequence ratio %.2f at most (%s), over %zu calculations  [goal <= 1.3]\n", worst.second,
+        std::printf("\nresult sequence ratio %.2f at most (%s), over %zu calculations  [goal <= 1.2]\n", worst.second,
                     worst.first, ratios.size());
     }
 

@@ -1,6 +1,7 @@
 // Runs the program's start-up and the bare Qt reference alternately, several times each, and prints
-// the ratios of their medians: time from process start to the first painted main window, and peak
-// resident memory. Both are measured here, in the same run, so only the ratios mean anything.
+// the ratios of their medians: time from process start to the first painted main window, time to the
+// menu bar painted enabled (the program enables it once the windows it creates after its first frame
+// exist), and peak resident memory. Both are measured here, in the same run, so only the ratios mean anything.
 //
 // Usage: bench_startup [--runs N] [--warmup N] [--platform NAME] [--stages]
 // The programs are looked for beside this one. --stages also runs bench_startup_stages, the
@@ -34,6 +35,7 @@ using bench::monotonicNs;
 struct Sample
 {
     double firstPaintMs = 0;                              // reported by the child: its start to its first painted frame
+    double menuEnabledMs = 0;                             // reported by the child: its start to its menu bar painted enabled
     double lifetimeMs = 0;                                // measured here: spawn to exit
     double peakRssMiB = 0;                                // ru_maxrss of the child
     std::vector<std::pair<std::string, double>> stagesMs; // the child's marks, ms since its start
@@ -113,12 +115,15 @@ bool runOnce(const std::string &exe, Sample &out)
     const long long t1 = monotonicNs();
 
     const size_t at = stdoutText.find("first_paint_ns ");
-    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
+    const size_t menuAt = stdoutText.find("menu_enabled_ns ");
+    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos ||
+        menuAt == std::string::npos) {
         std::fprintf(stderr, "%s did not reach its first paint%s (status %d)\n%s", exe.c_str(),
                      timedOut ? " within 30 s" : "", status, stderrText.c_str());
         return false;
     }
     out.firstPaintMs = std::atoll(stdoutText.c_str() + at + 15) / 1e6;
+    out.menuEnabledMs = std::atoll(stdoutText.c_str() + menuAt + 16) / 1e6;
     out.stagesMs.clear();
     for (size_t pos = 0; (pos = stdoutText.find("stage ", pos)) != std::string::npos;) {
         const size_t end = stdoutText.find('\n', pos);
@@ -156,7 +161,8 @@ void printRatio(const char *what, const Summary &torkan, const Summary &baseline
 }
 
 // The median time since process start at which each stage was reached, and the median time spent
-// since the stage before it.
+// since the stage before it. The last two stages are the two moments measured: the first painted
+// frame and the menu bar painted enabled.
 void printStages(const char *title, const std::vector<Sample> &samples)
 {
     if (samples.empty())
@@ -164,17 +170,17 @@ void printStages(const char *title, const std::vector<Sample> &samples)
     std::printf("%s (median ms: reached / since previous):\n", title);
     const auto &names = samples.front().stagesMs;
     std::vector<double> previous(samples.size(), 0.0);
-    for (size_t k = 0; k <= names.size(); ++k) {
+    for (size_t k = 0; k < names.size(); ++k) {
         std::vector<double> at, step;
         for (size_t i = 0; i < samples.size(); ++i) {
-            const double t = k < names.size() && k < samples[i].stagesMs.size() ? samples[i].stagesMs[k].second
-                                                                                : samples[i].firstPaintMs;
+            if (k >= samples[i].stagesMs.size())
+                continue;
+            const double t = samples[i].stagesMs[k].second;
             at.push_back(t);
             step.push_back(t - previous[i]);
             previous[i] = t;
         }
-        std::printf("  %-26s %7.1f %7.1f\n", k < names.size() ? names[k].first.c_str() : "first painted frame",
-                    median(at), median(step));
+        std::printf("  %-26s %7.1f %7.1f\n", names[k].first.c_str(), median(at), median(step));
     }
 }
 
@@ -246,6 +252,9 @@ int main(int argc, char *argv[])
     printRatio("startup time ratio", summarise(torkan, &Sample::firstPaintMs),
                summarise(baseline, &Sample::firstPaintMs), "ms", runs,
                "  [goal <= 1.3; process start to first painted main window]");
+    printRatio("menu bar ratio", summarise(torkan, &Sample::menuEnabledMs),
+               summarise(baseline, &Sample::menuEnabledMs), "ms", runs,
+               "  [process start to the menu bar painted enabled: the earliest a menu opens]");
     printRatio("process time ratio", summarise(torkan, &Sample::lifetimeMs), summarise(baseline, &Sample::lifetimeMs),
                "ms", runs, "  [spawn to exit, for reference]");
     printRatio("peak memory ratio", summarise(torkan, &Sample::peakRssMiB), summarise(baseline, &Sample::peakRssMiB),
