@@ -213,6 +213,10 @@ void writeAndShowReport(ReportWindow &window)
     window.reportBuffer()->clear();
     window.reportBuffer()->loadFromFile(reportFilePath(window));
     window.activate();
+    // Drawn now, not when the event loop comes to it: after an input dialog has closed the loop has
+    // the window manager's news to deal with first (the dialog unmapped, the focus moved), each
+    // asking the display server for more, and the user would wait for all of it to see the window.
+    window.repaint();
 }
 
 } // namespace app

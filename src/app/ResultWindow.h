@@ -87,7 +87,8 @@ private:
 QString reportFilePath(const ReportWindow &window);
 
 // Steps 3 to 7 for a window already created: write the report file, load it into the buffer, bring
-// the window to the front. Throws platform::Error; the window stays open whatever fails.
+// the window to the front, and draw it at once. Throws platform::Error; the window stays open
+// whatever fails.
 void writeAndShowReport(ReportWindow &window);
 
 // The result sequence of an input dialog's "Рассчитать": the dialog closes (its modal showing ends
