@@ -18,19 +18,6 @@ using testsupport::entriesOf;
 using testsupport::errorOf;
 using testsupport::writeBytes;
 
-namespace {
-
-class KeepCurrentFolder
-{
-public:
-    ~KeepCurrentFolder() { QDir::setCurrent(m_old); }
-
-private:
-    QString m_old = QDir::currentPath();
-};
-
-} // namespace
-
 class TestFileAccess : public QObject
 {
     Q_OBJECT
@@ -54,7 +41,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, shown);
-        const KeepCurrentFolder keep;
+        const testsupport::KeepCurrentFolder keep;
         QTemporaryDir dir;
         QVERIFY(QDir::setCurrent(dir.path()));
         shown.replace(QLatin1Char('@'), QDir::currentPath());

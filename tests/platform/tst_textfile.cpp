@@ -55,16 +55,6 @@ public:
     ~ReadFault() { platform::testing::failOpeningForReading(QString()); }
 };
 
-// Gives the process its current folder back, whatever a test changed it to.
-class KeepCurrentFolder
-{
-public:
-    ~KeepCurrentFolder() { QDir::setCurrent(m_old); }
-
-private:
-    QString m_old = QDir::currentPath();
-};
-
 } // namespace
 
 class TestTextFile : public QObject
@@ -215,7 +205,7 @@ private slots:
         if (situation == QLatin1String("full device") && !QFile::exists(QStringLiteral("/dev/full")))
             QSKIP("no /dev/full here");
 
-        const KeepCurrentFolder keepCurrentFolder;
+        const testsupport::KeepCurrentFolder keepCurrentFolder;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QString path;

@@ -36,4 +36,14 @@ inline QByteArray pattern(qsizetype size, char seed)
     return bytes;
 }
 
+// Gives the process its current folder back, whatever a test changed it to.
+class KeepCurrentFolder
+{
+public:
+    ~KeepCurrentFolder() { QDir::setCurrent(m_old); }
+
+private:
+    QString m_old = QDir::currentPath();
+};
+
 } // namespace testsupport
