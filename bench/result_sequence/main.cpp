@@ -15,7 +15,6 @@
 // memory each open window holds.
 //
 // Usage: bench_result_sequence [--iterations K] [--round N] [--windows W] [--series S] [--row TEXT]
-//                              [--quiet-result-windows]
 // Without a display the offscreen platform is used. On a display that other programs drive with
 // synthetic input, prefer QT_QPA_PLATFORM=offscreen or a display of your own: a click meant for
 // another window can land in ours.
@@ -63,7 +62,6 @@ struct Options
     int windows = 100; // windows kept open in a series
     int series = 1;
     QString row; // only the rows whose name holds this text
-    bool quietResultWindows = false;
 };
 
 // Which child windows have had their form painted since the last reset, so that an opening is timed
@@ -92,29 +90,6 @@ protected:
 
 private:
     QSet<const QMdiSubWindow *> m_painted;
-};
-
-// Models a change to the result windows (--quiet-result-windows): the notices that a modal dialog
-// opened or closed and that the main window was activated or deactivated are not passed on into a
-// result window's form. Qt sends them to every widget of the main window, one by one, on every
-// showing and hiding of an input dialog; a form's read-only fields do nothing with them.
-class QuietForms : public QObject
-{
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::WindowBlocked:
-        case QEvent::WindowUnblocked:
-        case QEvent::WindowActivate:
-        case QEvent::WindowDeactivate: {
-            auto *window = qobject_cast<app::ResultWindow *>(watched->parent());
-            return window && window->widget() == watched;
-        }
-        default:
-            return false;
-        }
-    }
 };
 
 PaintWatch *paintWatch = nullptr;
@@ -377,12 +352,9 @@ bool parse(int argc, char *argv[], Options &o)
             ok = number(o.series, 1);
         else if (!std::strcmp(argv[i], "--row") && i + 1 < argc)
             ok = (o.row = QString::fromLocal8Bit(argv[++i]), true);
-        else if (!std::strcmp(argv[i], "--quiet-result-windows"))
-            ok = o.quietResultWindows = true;
         if (!ok) {
             std::fprintf(stderr,
-                         "usage: %s [--iterations K] [--round N] [--windows W (>= 10)] [--series S] [--row TEXT]"
-                         " [--quiet-result-windows]\n",
+                         "usage: %s [--iterations K] [--round N] [--windows W (>= 10)] [--series S] [--row TEXT]\n",
                          argv[0]);
             return false;
         }
@@ -577,15 +549,12 @@ int main(int argc, char *argv[])
 
     paintWatch = new PaintWatch;
     application.installEventFilter(paintWatch);
-    if (options.quietResultWindows)
-        application.installEventFilter(new QuietForms);
 
     const QSize client = frame()->viewport()->size();
     std::printf("result sequence benchmark: platform %s, frame %dx%d; %d of each kind in rounds of %d, then %d "
-                "series of %d open windows of each kind%s\n",
+                "series of %d open windows of each kind\n",
                 qPrintable(QGuiApplication::platformName()), client.width(), client.height(), options.iterations,
-                options.perRound, options.series, options.windows,
-                options.quietResultWindows ? "; modelling quiet result windows" : "");
+                options.perRound, options.series, options.windows);
     std::fflush(stdout);
 
     int failed = 0;

@@ -1,6 +1,10 @@
 #include "HelpTopics.h"
 
+#include "platform/Application.h"
 #include "platform/ProgramDir.h"
+
+#include <QAbstractButton>
+#include <QShortcut>
 
 namespace app {
 namespace {
@@ -23,6 +27,16 @@ void ShowHelpTopic(HelpTopic topic)
 void showHelpContents()
 {
     platform::startHelpViewer({kHelpFile, {}});
+}
+
+void pressHelpOnF1(QWidget *screen, QAbstractButton *helpButton)
+{
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), screen);
+    f1->setContext(Qt::WidgetWithChildrenShortcut);
+    platform::connectHandler(f1, &QShortcut::activated, helpButton, [helpButton] {
+        if (helpButton->isVisible() && helpButton->isEnabled())
+            helpButton->click();
+    });
 }
 
 } // namespace app

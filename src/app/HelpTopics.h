@@ -1,11 +1,14 @@
 // The help file and its topics: every help button opens one fixed page of "Torkan.chm" in the
 // program directory; the menu's contents entry opens the file as a whole. Each subsystem names its
-// own pages (`<subsystem>/HelpTopics.h`), so a new page is known where it is used and nowhere else.
+// own pages (`<subsystem>/HelpPages.h`), so a new page is known where it is used and nowhere else.
 #pragma once
 
 #include "platform/HelpViewer.h"
 
 #include <QStringView>
+
+class QAbstractButton;
+class QWidget;
 
 namespace app {
 
@@ -23,5 +26,9 @@ platform::HelpLocation helpTopicLocation(HelpTopic topic);
 // standard error box.
 void ShowHelpTopic(HelpTopic topic);
 void showHelpContents();
+
+// F1 anywhere in the screen (a dialog, or a child window of the main window) presses its "Помощь";
+// elsewhere in the main window F1 opens the contents.
+void pressHelpOnF1(QWidget *screen, QAbstractButton *helpButton);
 
 } // namespace app

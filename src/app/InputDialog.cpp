@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMdiArea>
-#include <QShortcut>
 
 namespace app {
 
@@ -19,12 +18,7 @@ void InputDialog::setBaseWidgets(QAbstractButton *action, std::function<void()> 
     platform::connectHandler(action, &QAbstractButton::clicked, this, std::move(onAction));
     platform::connectHandler(help, &QAbstractButton::clicked, this, [this] { btnHelpClick(); });
     platform::completeAccessibleNames(this);
-    // F1 does what "Помощь" does, wherever the focus is in the dialog.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    platform::connectHandler(f1, &QShortcut::activated, help, [help] {
-        if (help->isVisible() && help->isEnabled())
-            help->click();
-    });
+    pressHelpOnF1(this, help);
 }
 
 void InputDialog::finish()

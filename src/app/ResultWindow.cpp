@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QShortcut>
 #include <QStyle>
 
 namespace app {
@@ -170,13 +169,7 @@ void ReportWindow::open(platform::RichEdit *richEdit, QAbstractButton *printButt
     m_richEdit->setVisible(false);
     platform::connectHandler(printButton, &QAbstractButton::clicked, this, [this] { BitBtn1Click(); });
     platform::connectHandler(helpButton, &QAbstractButton::clicked, this, [this] { btnHelpClick(); });
-    // F1 in this window is its "Помощь"; in the rest of the main window it opens the contents.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    platform::connectHandler(f1, &QShortcut::activated, helpButton, [helpButton] {
-        if (helpButton->isVisible() && helpButton->isEnabled())
-            helpButton->click();
-    });
+    pressHelpOnF1(this, helpButton);
     ResultWindow::open();
 }
 
