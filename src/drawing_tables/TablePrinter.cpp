@@ -13,8 +13,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-using namespace Qt::StringLiterals;
-
 namespace drawing_tables {
 namespace {
 
@@ -40,7 +38,7 @@ QString nameOf(const QPrinter &printer)
 // The fixed-pitch font of the tables; where "Fixedsys" has no substitute, any fixed-pitch font.
 QFont tableFont()
 {
-    QFont font(u"Fixedsys"_s);
+    QFont font(QStringLiteral("Fixedsys"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(kPrintPointSize);
@@ -70,7 +68,7 @@ public:
     {
         if (!m_painter.begin(&m_printer)) {
             m_printer.abort();
-            throw platform::Error(u"Не удалось начать печать на принтере «%1»"_s.arg(nameOf(m_printer)));
+            throw platform::Error(QStringLiteral("Не удалось начать печать на принтере «%1»").arg(nameOf(m_printer)));
         }
         m_painter.setFont(tableFont());
         const QFontMetricsF metrics(m_painter.font(), m_painter.device());
@@ -91,7 +89,7 @@ public:
     {
         if (m_y > 0 && m_y + m_lineHeight > m_pageHeight) {
             if (!m_printer.newPage())
-                throw platform::Error(u"Ошибка печати на принтере «%1»"_s.arg(nameOf(m_printer)));
+                throw platform::Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(nameOf(m_printer)));
             m_y = 0;
         }
         m_painter.drawText(QPointF(0, m_y + m_ascent), withTabsExpanded(line));
@@ -101,7 +99,7 @@ public:
     void end()
     {
         if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
-            throw platform::Error(u"Ошибка печати на принтере «%1»"_s.arg(nameOf(m_printer)));
+            throw platform::Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(nameOf(m_printer)));
     }
 
 private:
@@ -124,7 +122,7 @@ void printPlainText(const QStringList &lines)
 {
     const std::unique_ptr<QPrinter> printer = printerSource() ? printerSource()() : defaultPrinter();
     if (!printer)
-        throw platform::Error(u"Принтер по умолчанию не задан"_s);
+        throw platform::Error(QStringLiteral("Принтер по умолчанию не задан"));
     // The printed reports' margins, so that a table is not set against the edge of the paper.
     const double margin = platform::reportMarginMm;
     printer->setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
@@ -136,7 +134,8 @@ void printPlainText(const QStringList &lines)
 
 void showTextPrintError()
 {
-    QMessageBox box(QMessageBox::Critical, u"Error"_s, u"Ошибка печати текста."_s, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Ошибка печати текста."),
+                    QMessageBox::Ok);
     platform::centreOnScreen(box);
     box.exec();
 }
