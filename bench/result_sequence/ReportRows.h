@@ -1,5 +1,6 @@
-// The report calculations the result sequence benchmark measures, one row each: how to reach the
-// calculation's "Рассчитать", and how to build its result form bare, from the form's uic class alone.
+// The report calculations the result sequence benchmark measures, one row each (the report rows of the
+// tests' table of calculations): how to reach the calculation's "Рассчитать", and how to build its
+// result form bare, from the form's uic class alone.
 #pragma once
 
 #include <QDialog>
@@ -13,8 +14,9 @@ namespace bench {
 struct ReportRow
 {
     const char *name;
-    // The input dialog whose button runs the calculation. The dialog exists once the program's
-    // start-up windows do, so it is looked up when the row is measured, not when the table is made.
+    // The input dialog whose button runs the calculation, found by its object name. The dialog exists
+    // once the program's start-up windows do, so it is looked up when the row is measured, not when
+    // the table is made.
     std::function<QDialog *()> inputDialog;
     // The object name of that button.
     const char *calculateButton;
@@ -22,15 +24,6 @@ struct ReportRow
     // result window frame, no pixel fonts.
     std::function<void(QWidget *form)> setupBareForm;
 };
-
-// A row for the input dialog held in `instance` (the dialog's global instance) and the result form
-// `Form` (the uic class, Ui::T...). The button is "Vvod" unless told.
-template <class Form, class Dialog>
-ReportRow reportRow(const char *name, Dialog *const &instance, const char *calculateButton = "Vvod")
-{
-    return {name, [&instance]() -> QDialog * { return instance; }, calculateButton,
-            [](QWidget *form) { Form().setupUi(form); }};
-}
 
 // Every report calculation, in the menu's order.
 const std::vector<ReportRow> &reportRows();

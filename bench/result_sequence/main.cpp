@@ -1,8 +1,8 @@
 // "Рассчитать" of every report calculation against building and showing the same result form bare,
 // and what each open result window costs in memory and in the time to open the next one.
 //
-// For each row of ReportRows.cpp, in one process, with a temporary program directory and the windows
-// created as the program creates them (main window shown maximised), three ways of opening the
+// For each row of ReportRows.cpp (the tests' report calculations), in one process, with a temporary program directory
+// and the windows created as the program creates them (main window shown maximised), three ways of opening the
 // calculation's result form are timed, interleaved, each until the new window's form is painted:
 // - "Рассчитать": the input dialog is shown modally and active (not timed); the timed part is the
 //   click on its button: the dialog closes, a result window opens in the main window's frame, the

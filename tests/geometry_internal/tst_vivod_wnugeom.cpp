@@ -224,7 +224,7 @@ const Texts kGeneralFields = {
 // The shaper cutter's edits: the only ones of any result window that take typing.
 const QStringList kCutterEdits = {"Bm0", "Bz_dol", "Bd_dol", "Bx_dol"};
 
-struct Calculation
+struct Variant
 {
     const char *button; // in the choice dialog
     const char *windowClass;
@@ -239,30 +239,30 @@ struct Calculation
     int lines;
 };
 
-const Calculation &calculation(const QString &which)
+const Variant &calculation(const QString &which)
 {
-    static const Calculation standard{"btnWnuGeomStand",
-                                      "TformVivodWnuGeomStandart",
-                                      {636, 458},
-                                      true,
-                                      11,
-                                      {":/pictures/wnu_std_pinion.svg"},
-                                      {{212, 192}},
-                                      &kStandardFields,
-                                      kCommonLabels + kStandardLabels,
-                                      "WnuGeomPoverkaStd.txt",
-                                      57};
-    static const Calculation general{"btnWnuGeomObchii",
-                                     "TformVivodWnuGeomObchii",
-                                     {635, 457},
-                                     false,
-                                     10,
-                                     {":/pictures/wnu_obch_pinion.svg", ":/pictures/wnu_obch_wheel.svg"},
-                                     {{213, 191}, {213, 191}},
-                                     &kGeneralFields,
-                                     kCommonLabels + kGeneralLabels,
-                                     "WnuGeomPoverkaObch.txt",
-                                     50};
+    static const Variant standard{"btnWnuGeomStand",
+                                  "TformVivodWnuGeomStandart",
+                                  {636, 458},
+                                  true,
+                                  11,
+                                  {":/pictures/wnu_std_pinion.svg"},
+                                  {{212, 192}},
+                                  &kStandardFields,
+                                  kCommonLabels + kStandardLabels,
+                                  "WnuGeomPoverkaStd.txt",
+                                  57};
+    static const Variant general{"btnWnuGeomObchii",
+                                 "TformVivodWnuGeomObchii",
+                                 {635, 457},
+                                 false,
+                                 10,
+                                 {":/pictures/wnu_obch_pinion.svg", ":/pictures/wnu_obch_wheel.svg"},
+                                 {{213, 191}, {213, 191}},
+                                 &kGeneralFields,
+                                 kCommonLabels + kGeneralLabels,
+                                 "WnuGeomPoverkaObch.txt",
+                                 50};
     return which == QLatin1String("standard") ? standard : general;
 }
 
@@ -318,7 +318,7 @@ private slots:
     void frame()
     {
         QFETCH(QString, which);
-        const Calculation &c = calculation(which);
+        const Variant &c = calculation(which);
         closeAllResultWindows();
         app::ReportWindow *w = calculate(which);
         QVERIFY(w);

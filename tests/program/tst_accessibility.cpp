@@ -1,7 +1,9 @@
-// Every window a user reaches, read as a screen reader reads it, through Qt's accessibility
+// Every window a user reaches (the start-up windows, and the child window of every calculation of
+// tests/support/Calculations.cpp), read as a screen reader reads it, through Qt's accessibility
 // interfaces in process (no accessibility bus): each edit, list, box, button and memo says a name a
 // person understands, two controls of one window never say the same, every picture has a
 // description, and every radio button stands in a named group.
+#include "Calculations.h"
 #include "Fixture.h"
 #include "Flow.h"
 #include "TestMain.h"
@@ -15,7 +17,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
@@ -174,17 +175,6 @@ class TestAccessibility : public QObject
         QVERIFY2(window, row);
         m_windows.append({QString::fromUtf8(row), window});
     }
-    void design(const char *row, int item)
-    {
-        const QList<QMdiSubWindow *> before = Main_Menu->mdiArea()->subWindowList();
-        runMenuPath("Geom_Nar", {"ButtonNarGeomProekt"}, [item](QDialog *input) {
-            input->findChild<QWidget *>("rgChoose")->findChildren<QRadioButton *>().at(item)->click();
-            clickIn(input, "Vvod");
-        });
-        const QList<QMdiSubWindow *> after = Main_Menu->mdiArea()->subWindowList(QMdiArea::CreationOrder);
-        open(row, after.size() == before.size() + 1 ? after.last() : nullptr);
-    }
-
     void addWindowRows()
     {
         QTest::addColumn<int>("row");
@@ -219,17 +209,8 @@ private slots:
         m_dir = std::make_unique<ProgramDirFixture>();
         for (const char *file : {"Nar_Tab1.txt", "Nar_Tab2.txt", "Kon_Tab1.txt", "Kon_Tab2.txt"})
             QVERIFY(QFile::copy(QStringLiteral(TORKAN_PROGRAM_DIR "/") + QLatin1String(file), m_dir->file(file)));
-        open("external gear check results", runToNewWindow("Geom_Nar", {"ButtonNarGeomProverka", "Vvod"}));
-        design("external gear design results, helix angle", 0);
-        design("external gear design results, sum of shifts", 1);
-        design("external gear design results, centre distance", 2);
-        open("internal gear standard results", runToNewWindow("Geom_Wnu", {"btnWnuGeomStand", "Vvod"}));
-        open("internal gear general results", runToNewWindow("Geom_Wnu", {"btnWnuGeomObchii", "Vvod"}));
-        open("bevel gear results", runToNewWindow("Geom_Kon", {"Vvod"}));
-        open("strength standard results", runToNewWindow("Proch_evolventa", {"ButtonProchStandart", "Vvod"}));
-        open("strength refined results", runToNewWindow("Proch_evolventa", {"ButtonProchObchii", "Vvod"}));
-        open("cylindrical drawing tables", runToNewWindow("Tab_Cilindr", {"Vvod", "BtnPutToScreen"}));
-        open("bevel drawing tables", runToNewWindow("Tab_Konich", {"Vvod", "BtnPutToScreen"}));
+        for (const Calculation &c : calculations())
+            open(c.name, runToNewWindow(c));
     }
     void cleanupTestCase()
     {

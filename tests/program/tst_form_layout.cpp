@@ -1,6 +1,7 @@
 // Every dialog the program creates at start-up, and the child windows without a report, as the user
 // sees them: no two controls overlap, none runs past its parent, and every fixed text fits its
 // control. (The result windows with a report are checked row by row in tst_report_windows.)
+#include "Calculations.h"
 #include "Fixture.h"
 #include "Flow.h"
 #include "LayoutCheck.h"
@@ -12,7 +13,6 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRadioButton>
 #include <QTest>
 
 class TestFormLayout : public QObject
@@ -37,31 +37,21 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // The design calculation's window in each of its three result sets, and the drawing-table window
-    // of both pairs (its table files missing here: the error is answered, the window stays).
+    // The child windows of the calculations without a report (tests/support/Calculations.cpp): the
+    // design calculation's window in each of its three result sets, and the drawing-table window of
+    // both pairs (its table files missing here: the error is answered, the window stays).
     void childWindowIsLaidOutCleanly_data()
     {
-        QTest::addColumn<QString>("menuEntry");
-        QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<int>("choice"); // the design calculation's radio item, or -1
-        QTest::newRow("design, first result set") << "Geom_Nar" << QStringList{"ButtonNarGeomProekt", "Vvod"} << 0;
-        QTest::newRow("design, second result set") << "Geom_Nar" << QStringList{"ButtonNarGeomProekt", "Vvod"} << 1;
-        QTest::newRow("design, third result set") << "Geom_Nar" << QStringList{"ButtonNarGeomProekt", "Vvod"} << 2;
-        QTest::newRow("cylindrical tables") << "Tab_Cilindr" << QStringList{"Vvod", "BtnPutToScreen"} << -1;
-        QTest::newRow("bevel tables") << "Tab_Konich" << QStringList{"Vvod", "BtnPutToScreen"} << -1;
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < testsupport::calculations().size(); ++i)
+            if (!testsupport::calculations().at(i).hasReport())
+                QTest::newRow(testsupport::calculations().at(i).name) << i;
     }
     void childWindowIsLaidOutCleanly()
     {
-        QFETCH(QString, menuEntry);
-        QFETCH(QStringList, clicks);
-        QFETCH(int, choice);
+        QFETCH(int, row);
         testsupport::MessageBoxAnswerer ok(QStringLiteral("OK"), nullptr);
-        const QString last = clicks.takeLast();
-        testsupport::runMenuPath(menuEntry, clicks, [choice, last](QDialog *dialog) {
-            if (choice >= 0)
-                dialog->findChildren<QRadioButton *>().at(choice)->click();
-            testsupport::clickIn(dialog, last);
-        });
+        QVERIFY(testsupport::runToNewWindow(testsupport::calculations().at(row)));
         const QList<QMdiSubWindow *> windows = Main_Menu->mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 1);
         const QStringList faults = testsupport::layoutFaults(windows.constFirst()->widget());

@@ -1,8 +1,9 @@
 // What every calculation with a report shares, row by row: the report file against its fixture, its
 // rewriting, the windows' own buffers, the failures of writing and of loading, the help topic and
-// the form's layout. A new report calculation is one more row of the table below.
+// the form's layout; and the table of calculations itself (tests/support/Calculations.cpp), whose
+// report rows are the rows here: against the real main window's menu and the windows each row reaches.
+#include "Calculations.h"
 #include "Cp1251Chart.h"
-#include "Unprivileged.h"
 #include "FakeViewer.h"
 #include "Files.h"
 #include "Fixture.h"
@@ -10,37 +11,32 @@
 #include "LayoutCheck.h"
 #include "ModalAnswer.h"
 #include "TestMain.h"
+#include "Unprivileged.h"
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
 #include "platform/RichEdit.h"
 #include "platform/testing/FileFaults.h"
 #include "program/StartupTable.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <unistd.h>
 
 using namespace testsupport;
 
 namespace {
-
-struct ReportCase
-{
-    const char *name;
-    QString menuEntry;
-    QStringList clicks; // the buttons on the way, in each dialog that opens; the last one calculates
-    QString windowClass;
-    QString reportFile;
-    QString helpPage;
-    QString inputHelpPage = {}; // the input dialog's page where it is not the result window's
-};
 
 // Each fixture in fixtures/ is named as its report file. It was typed by hand from the table of the
 // report's lines in UTF-8 with LF ends, then `sed 's/$/\r/' | iconv -f UTF-8 -t CP1251`;
@@ -52,48 +48,9 @@ struct ReportCase
 // "4,762990" (the pair's own tips, d1·cos α, dw = d where aw = a, and a wheel without shift), and lines 36
 // and 57 of ProchStd.txt "584,119675284492" (the contact stress to GOST 21354-87; the help page gives the
 // assumptions).
-const QList<ReportCase> &reportCases()
-{
-    static const QList<ReportCase> cases = {
-        {"external gear check",
-         "Geom_Nar",
-         {"ButtonNarGeomProverka", "Vvod"},
-         "TformVivodNarGeomProverka",
-         "NarGeomPoverka.txt",
-         "Nar_Geom_Proverka.htm"},
-        // WnuGeomPoverkaStd.txt, WnuGeomPoverkaObch.txt and KonGeomPoverka.txt were typed the same way,
-        // line by line from their tables; the runs of dashes counted out with printf '%*s' | tr ' ' '-'.
-        {"internal gear standard",
-         "Geom_Wnu",
-         {"btnWnuGeomStand", "Vvod"},
-         "TformVivodWnuGeomStandart",
-         "WnuGeomPoverkaStd.txt",
-         "Wnu_Geom_Stand.htm"},
-        {"internal gear general",
-         "Geom_Wnu",
-         {"btnWnuGeomObchii", "Vvod"},
-         "TformVivodWnuGeomObchii",
-         "WnuGeomPoverkaObch.txt",
-         "Wnu_Geom_Common.htm"},
-        {"bevel gear", "Geom_Kon", {"Vvod"}, "TformVivodKonGeomProverka", "KonGeomPoverka.txt", "Kon_Geom.htm"},
-        {"strength standard",
-         "Proch_evolventa",
-         {"ButtonProchStandart", "Vvod"},
-         "TformVivodProchStand",
-         "ProchStd.txt",
-         "Proch_Stand.htm"},
-        {"strength refined",
-         "Proch_evolventa",
-         {"ButtonProchObchii", "Vvod"},
-         "TformVivodProchStand",
-         "ProchStd.txt",
-         "Proch_Stand.htm",
-         "Proch_Common.htm"},
-    };
-    return cases;
-}
-
-QByteArray fixture(const ReportCase &c)
+// WnuGeomPoverkaStd.txt, WnuGeomPoverkaObch.txt and KonGeomPoverka.txt were typed the same way, line by
+// line from their tables; the runs of dashes counted out with printf '%*s' | tr ' ' '-'.
+QByteArray fixture(const Calculation &c)
 {
     return bytesOf(sourceDir() + QStringLiteral("/tests/program/fixtures/") + c.reportFile);
 }
@@ -143,15 +100,15 @@ class TestReportWindows : public QObject
     Q_OBJECT
     std::unique_ptr<ProgramDirFixture> m_dir;
 
-    const ReportCase &current() const
+    const Calculation &current() const
     {
-        return reportCases().at(QTest::currentDataTag() ? rowOf(QTest::currentDataTag()) : 0);
+        return reportCalculations().at(QTest::currentDataTag() ? rowOf(QTest::currentDataTag()) : 0);
     }
     static int rowOf(const char *tag)
     {
         // a row's tag is its case's name, followed by ", variant" where a test has variants
-        for (int i = 0; i < reportCases().size(); ++i) {
-            const QByteArray name = reportCases().at(i).name;
+        for (int i = 0; i < reportCalculations().size(); ++i) {
+            const QByteArray name = reportCalculations().at(i).name;
             if (tag == name || QByteArray(tag).startsWith(name + ", "))
                 return i;
         }
@@ -160,16 +117,57 @@ class TestReportWindows : public QObject
     static void addRows()
     {
         QTest::addColumn<int>("row");
-        for (int i = 0; i < reportCases().size(); ++i)
-            QTest::newRow(reportCases().at(i).name) << i;
+        for (int i = 0; i < reportCalculations().size(); ++i)
+            QTest::newRow(reportCalculations().at(i).name) << i;
     }
 
     app::ReportWindow *calculate()
     {
-        const ReportCase &c = current();
+        const Calculation &c = current();
         return qobject_cast<app::ReportWindow *>(runToNewWindow(c.menuEntry, c.clicks));
     }
     QString report() const { return m_dir->file(current().reportFile); }
+
+    // The object name of the dialog that the entry opens, or, with `button`, of the further dialog that
+    // clicking that button in it opens; empty where none opens. Every dialog is closed again; `buttons`
+    // gets the push buttons of the entry's dialog.
+    static QString opensDialog(QAction *entry, const QString &button, QStringList *buttons = nullptr)
+    {
+        QString opened;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                auto *target = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!target)
+                    return;
+                if (button.isEmpty()) {
+                    opened = target->objectName();
+                    if (buttons)
+                        for (QPushButton *b : target->findChildren<QPushButton *>())
+                            *buttons << b->objectName();
+                    target->reject();
+                    return;
+                }
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [&opened, target] {
+                        QWidget *next = QApplication::activeModalWidget();
+                        if (next && next != target && !qobject_cast<QMessageBox *>(next) &&
+                            qobject_cast<QDialog *>(next)) {
+                            opened = next->objectName();
+                            static_cast<QDialog *>(next)->reject();
+                        }
+                    },
+                    Qt::QueuedConnection);
+                clickIn(target, button);
+                if (target->isVisible())
+                    target->reject();
+            },
+            Qt::QueuedConnection);
+        entry->trigger();
+        QCoreApplication::processEvents();
+        return opened;
+    }
 
 private slots:
     void initTestCase() { startWindowsInTemporaryFolders(app::startupTable()); }
@@ -184,11 +182,11 @@ private slots:
     void reportMatchesItsFixture_data() { addRows(); }
     void reportMatchesItsFixture()
     {
-        const ReportCase &c = current();
+        const Calculation &c = current();
         QVERIFY2(!fixture(c).isEmpty(), qPrintable(c.reportFile));
         app::ReportWindow *w = calculate();
         QVERIFY(w);
-        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), c.windowClass);
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), c.resultWindow);
         QCOMPARE(w->reportFileName(), c.reportFile);
         QCOMPARE(bytesOf(report()), fixture(c));
         QCOMPARE(w->reportBuffer()->lines(), linesOf(fixture(c)));
@@ -266,9 +264,9 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("deleted");
-        for (int i = 0; i < reportCases().size(); ++i) {
-            QTest::addRow("%s, deleted", reportCases().at(i).name) << i << true;
-            QTest::addRow("%s, edited", reportCases().at(i).name) << i << false;
+        for (int i = 0; i < reportCalculations().size(); ++i) {
+            QTest::addRow("%s, deleted", reportCalculations().at(i).name) << i << true;
+            QTest::addRow("%s, edited", reportCalculations().at(i).name) << i << false;
         }
     }
     void fileChangedAfterOpeningChangesNothing()
@@ -286,9 +284,9 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("readOnlyFolder");
-        for (int i = 0; i < reportCases().size(); ++i) {
-            QTest::addRow("%s, a folder in the report's place", reportCases().at(i).name) << i << false;
-            QTest::addRow("%s, read-only program folder", reportCases().at(i).name) << i << true;
+        for (int i = 0; i < reportCalculations().size(); ++i) {
+            QTest::addRow("%s, a folder in the report's place", reportCalculations().at(i).name) << i << false;
+            QTest::addRow("%s, read-only program folder", reportCalculations().at(i).name) << i << true;
         }
     }
     void unwritableProgramFolder()
@@ -352,15 +350,15 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("byF1");
-        for (int i = 0; i < reportCases().size(); ++i) {
-            QTest::addRow("%s, Помощь", reportCases().at(i).name) << i << false;
-            QTest::addRow("%s, F1", reportCases().at(i).name) << i << true;
+        for (int i = 0; i < reportCalculations().size(); ++i) {
+            QTest::addRow("%s, Помощь", reportCalculations().at(i).name) << i << false;
+            QTest::addRow("%s, F1", reportCalculations().at(i).name) << i << true;
         }
     }
     void helpOpensTheTopic()
     {
         QFETCH(bool, byF1);
-        const ReportCase &c = current();
+        const Calculation &c = current();
         FakeViewer viewer;
         const auto locationOf = [this](const QString &page) {
             return QStringLiteral("mk:@MSITStore:") + m_dir->path() + QStringLiteral("Torkan.chm::/") + page;
@@ -419,6 +417,82 @@ private slots:
         QVERIFY(w);
         const QStringList faults = layoutFaults(w->widget());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every entry of the real main menu that opens a dialog, and every button of that dialog that opens
+    // a further one, is the way of some row of the table: a calculation added to the menu and left out
+    // of the table fails here, not silently unchecked in every suite.
+    void everyMenuTargetIsReachedByARow()
+    {
+        // The shell's entries: none leads to a calculation. The About box is read among the start-up
+        // windows by tst_accessibility and tst_form_layout.
+        const QStringList shell = {"cmdExit", "Tile1", "Cascade1", "HelpTopic", "About"};
+        QList<QAction *> entries;
+        for (QAction *title : Main_Menu->menuBar()->actions())
+            if (title->menu())
+                for (QAction *entry : title->menu()->actions())
+                    if (!entry->isSeparator() && !entry->menu())
+                        entries << entry;
+        QStringList names;
+        for (QAction *entry : entries)
+            names << entry->objectName();
+        for (const QString &name : shell)
+            QVERIFY2(names.contains(name), qPrintable(name + " is no longer in the menu"));
+
+        MessageBoxAnswerer ok(QStringLiteral("OK"), nullptr);
+        QStringList unreached;
+        int targets = 0;
+        for (QAction *entry : entries) {
+            const QString name = entry->objectName();
+            if (shell.contains(name))
+                continue;
+            QStringList buttons;
+            if (opensDialog(entry, QString(), &buttons).isEmpty())
+                continue; // an entry without a calculation yet does nothing
+            ++targets;
+            const auto reachedBy = [&](const QString &button) {
+                return std::any_of(calculations().begin(), calculations().end(), [&](const Calculation &c) {
+                    return c.menuEntry == name &&
+                           (button.isEmpty() || (c.clicks.size() > 1 && c.clicks.first() == button));
+                });
+            };
+            if (!reachedBy(QString()))
+                unreached << name;
+            for (const QString &button : std::as_const(buttons))
+                if (button != QLatin1String("btnHelp") && !opensDialog(entry, button).isEmpty() && !reachedBy(button))
+                    unreached << name + QStringLiteral(", then ") + button;
+            closeAllResultWindows();
+        }
+        QVERIFY(targets >= 6); // the menu's calculations were found at all
+        QVERIFY2(unreached.isEmpty(),
+                 qPrintable(QStringLiteral("reached by no row: ") + unreached.join(QStringLiteral("; "))));
+    }
+
+    // Each row's way leads to the input dialog it names, and its last click to one child window of the
+    // class it names: what the benchmark, which finds the dialog by its name, relies on.
+    void rowReachesItsWindows_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < calculations().size(); ++i)
+            QTest::newRow(calculations().at(i).name) << i;
+    }
+    void rowReachesItsWindows()
+    {
+        QFETCH(int, row);
+        const Calculation &c = calculations().at(row);
+        MessageBoxAnswerer ok(QStringLiteral("OK"), nullptr); // the drawing tables' files are not here
+        QString input;
+        QStringList toInput = c.clicks;
+        toInput.removeLast();
+        runMenuPath(c.menuEntry, toInput, [&input](QDialog *dialog) {
+            input = dialog->objectName();
+            dialog->reject();
+        });
+        QCOMPARE(input, c.inputDialog);
+        QMdiSubWindow *window = runToNewWindow(c);
+        QVERIFY(window);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), c.resultWindow);
+        QCOMPARE(c.hasReport(), qobject_cast<app::ReportWindow *>(window) != nullptr);
     }
 };
 

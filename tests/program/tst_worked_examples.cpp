@@ -21,22 +21,21 @@
 // the blank's rule is not given), its "Диаметр среза" 82 / 150 and its tooth-shape tables (cut on a
 // virtual gear whose tooth thickness the example does not give), and the tooth-shape sections inside
 // the base circle, where the flank is the fillet that the cutter's tip leaves rather than an involute.
+#include "Calculations.h"
 #include "Fixture.h"
 #include "Flow.h"
 #include "GearFormulas.h"
 #include "TestMain.h"
 #include "app/Menu_red.h"
-#include "program/StartupTable.h"
 #include "drawing_tables/TableMemo.h"
+#include "program/StartupTable.h"
 
-#include <QDialog>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -228,7 +227,7 @@ const QList<Row> &exampleRows()
     static const QList<Row> rows = [] {
         QList<Row> all;
         {
-            Rows r(all, "external check");
+            Rows r(all, "external gear check");
             const Pair &p = kExternal;
             const double tip1 = tipDiameter(p.pinion);
             const double tip2 = tipDiameter(p.wheel);
@@ -245,20 +244,20 @@ const QList<Row> &exampleRows()
             r.keep("Image2", "0.21", noUndercut(p.wheel));
         }
         {
-            Rows r(all, "design, helix angle");
+            Rows r(all, "external gear design, helix angle");
             r.angle("BGrad", "Bmin", "BSec", "helix angle for the centre distance",
                     degrees(helixAngleFor(kDesign.pinion.m, kDesign.pinion.z, kDesign.wheel.z, kDesignCentreDistance)));
         }
         {
-            Rows r(all, "design, sum of shifts");
+            Rows r(all, "external gear design, sum of shifts");
             r.edit("Bx1x2", "sum of shifts for the centre distance", shiftSumFor(kDesign, kDesignCentreDistance));
         }
         {
-            Rows r(all, "design, centre distance");
+            Rows r(all, "external gear design, centre distance");
             r.edit("Baw", "centre distance for the sum of shifts", centreDistanceFor(kDesign, kDesignShiftSum));
         }
         {
-            Rows r(all, "internal standard");
+            Rows r(all, "internal gear standard");
             const Pair &p = kInternalStandard;
             const Cutter cutter{kCutterModule, kCutterTeeth, kCutterShift,
                                 cutterTipDiameter(kCutterModule, kCutterTeeth, kCutterShift)};
@@ -286,7 +285,7 @@ const QList<Row> &exampleRows()
             r.keep("Image1", "3.16", noUndercut(p.pinion));
         }
         {
-            Rows r(all, "internal general");
+            Rows r(all, "internal gear general");
             const Pair &p = kInternalGeneral;
             const double tip1 = tipDiameter(p.pinion);
             // 590,4 = d2 − 2 (ha* − x2 − 0.2) m: the wheel's tip drawn back by 0.2 m from the rack's
@@ -304,7 +303,7 @@ const QList<Row> &exampleRows()
             r.keep("Image1", "3.79", noUndercut(p.pinion));
         }
         {
-            Rows r(all, "bevel");
+            Rows r(all, "bevel gear");
             const BevelPair &p = kBevel;
             const QByteArray restsOnShifts = "the tip and root diameters and cones and the undercut row";
             r.taken("Bx1", "pinion's shift", p.x1, restsOnShifts);
@@ -326,8 +325,9 @@ const QList<Row> &exampleRows()
             r.caption("Image1", "pinion's undercut", rackUndercut(virtualGear(p, false)));
             r.keep("Image1", "1.30", noUndercut(virtualGear(p, false)));
         }
-        {
-            Rows r(all, "strength");
+        // The refined calculation's example is the standard one's: the same window, the same rows.
+        for (const char *window : {"strength standard", "strength refined"}) {
+            Rows r(all, window);
             const Pair &p = kExternal;
             const double width = std::min(kPinionWidth, kWheelWidth);
             r.edit("EdtAw", "centre distance", workingCentreDistance(p));
@@ -353,7 +353,7 @@ const QList<Row> &exampleRows()
                    "example does not give");
         }
         {
-            Rows r(all, "cylindrical tables");
+            Rows r(all, "cylindrical drawing tables");
             const Pair &p = kExternal;
             for (const bool wheel : {false, true}) {
                 const Gear &g = wheel ? p.wheel : p.pinion;
@@ -372,7 +372,7 @@ const QList<Row> &exampleRows()
             }
         }
         {
-            Rows r(all, "bevel tables");
+            Rows r(all, "bevel drawing tables");
             const BevelPair &p = kBevel;
             for (const bool wheel : {false, true}) {
                 const char *memo = wheel ? "Memo2" : "Memo1";
@@ -517,24 +517,6 @@ class TestWorkedExamples : public QObject
     std::unique_ptr<ProgramDirFixture> m_dir;
     QHash<QString, QPointer<QMdiSubWindow>> m_windows;
 
-    void calculate(const char *window, const char *entry, const QStringList &clicks)
-    {
-        m_windows.insert(QString::fromUtf8(window), runToNewWindow(QString::fromLatin1(entry), clicks));
-    }
-    // The design calculation with the item of "ЧТО ВЫ ХОТИТЕ ОПРЕДЕЛИТЬ ?" chosen.
-    void design(const char *window, int item)
-    {
-        const QList<QMdiSubWindow *> before = Main_Menu->mdiArea()->subWindowList();
-        runMenuPath(QStringLiteral("Geom_Nar"), {QStringLiteral("ButtonNarGeomProekt")}, [item](QDialog *input) {
-            const QList<QRadioButton *> items =
-                input->findChild<QWidget *>(QStringLiteral("rgChoose"))->findChildren<QRadioButton *>();
-            items.at(item)->click();
-            clickIn(input, QStringLiteral("Vvod"));
-        });
-        const QList<QMdiSubWindow *> after = Main_Menu->mdiArea()->subWindowList(QMdiArea::CreationOrder);
-        m_windows.insert(QString::fromUtf8(window), after.size() == before.size() + 1 ? after.last() : nullptr);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -542,16 +524,10 @@ private slots:
         m_dir = std::make_unique<ProgramDirFixture>();
         for (const char *file : {"Nar_Tab1.txt", "Nar_Tab2.txt", "Kon_Tab1.txt", "Kon_Tab2.txt"})
             QVERIFY(QFile::copy(QStringLiteral(TORKAN_PROGRAM_DIR "/") + QLatin1String(file), m_dir->file(file)));
-        calculate("external check", "Geom_Nar", {"ButtonNarGeomProverka", "Vvod"});
-        design("design, helix angle", 0);
-        design("design, sum of shifts", 1);
-        design("design, centre distance", 2);
-        calculate("internal standard", "Geom_Wnu", {"btnWnuGeomStand", "Vvod"});
-        calculate("internal general", "Geom_Wnu", {"btnWnuGeomObchii", "Vvod"});
-        calculate("bevel", "Geom_Kon", {"Vvod"});
-        calculate("strength", "Proch_evolventa", {"ButtonProchStandart", "Vvod"});
-        calculate("cylindrical tables", "Tab_Cilindr", {"Vvod", "BtnPutToScreen"});
-        calculate("bevel tables", "Tab_Konich", {"Vvod", "BtnPutToScreen"});
+        // the windows the rows read, each by its calculation's way
+        for (const Row &row : exampleRows())
+            if (!m_windows.contains(row.window))
+                m_windows.insert(row.window, runToNewWindow(calculation(row.window)));
     }
     void cleanupTestCase()
     {

@@ -1,5 +1,6 @@
 #include "Flow.h"
 
+#include "Calculations.h"
 #include "ModalAnswer.h"
 #include "app/Menu_red.h"
 
@@ -7,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace testsupport {
 namespace {
@@ -50,6 +52,27 @@ QMdiSubWindow *runToNewWindow(const QString &entry, const QStringList &clicks)
 {
     const QList<QMdiSubWindow *> before = Main_Menu->mdiArea()->subWindowList();
     runMenuPath(entry, clicks);
+    const QList<QMdiSubWindow *> after = Main_Menu->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    if (after.size() != before.size() + 1)
+        return nullptr;
+    return after.last();
+}
+
+QMdiSubWindow *runToNewWindow(const Calculation &calculation)
+{
+    if (calculation.item < 0)
+        return runToNewWindow(calculation.menuEntry, calculation.clicks);
+    const QList<QMdiSubWindow *> before = Main_Menu->mdiArea()->subWindowList();
+    QStringList toInput = calculation.clicks;
+    const QString last = toInput.takeLast();
+    const int item = calculation.item;
+    runMenuPath(calculation.menuEntry, toInput, [item, last](QDialog *input) {
+        auto *choice = input->findChild<QWidget *>(QStringLiteral("rgChoose"));
+        if (!choice)
+            qFatal("%s has no choice of items", qPrintable(input->objectName()));
+        choice->findChildren<QRadioButton *>().at(item)->click();
+        clickIn(input, last);
+    });
     const QList<QMdiSubWindow *> after = Main_Menu->mdiArea()->subWindowList(QMdiArea::CreationOrder);
     if (after.size() != before.size() + 1)
         return nullptr;

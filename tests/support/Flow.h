@@ -11,6 +11,8 @@ class QWidget;
 
 namespace testsupport {
 
+struct Calculation;
+
 // Clicks the push button of that object name; a missing button stops the test program.
 void clickIn(QWidget *window, const QString &button);
 
@@ -21,5 +23,9 @@ void runMenuPath(const QString &entry, const QStringList &clicks, std::function<
 
 // runMenuPath, and the one child window it opened; nullptr when it opened none or several.
 QMdiSubWindow *runToNewWindow(const QString &entry, const QStringList &clicks);
+
+// The calculation's way from the menu, its item chosen where it has one: the one child window it
+// opened, or nullptr.
+QMdiSubWindow *runToNewWindow(const Calculation &calculation);
 
 } // namespace testsupport
