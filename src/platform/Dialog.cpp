@@ -96,7 +96,10 @@ void Dialog::fitInto(const QSize &room)
         // In place before the controls move in, so that they stay in this window's focus chain,
         // their tab order as it was.
         scroller->setWidget(content);
-        for (QObject *child : children()) {
+        // A copy: each control moved out of this dialog leaves its list of children, which a loop
+        // over the list itself would then step past the next one.
+        const QObjectList children = this->children();
+        for (QObject *child : children) {
             auto *w = qobject_cast<QWidget *>(child);
             if (!w || w == scroller || w->isWindow())
                 continue;

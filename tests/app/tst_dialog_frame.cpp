@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -321,6 +323,66 @@ private slots:
         QVERIFY(area->verticalScrollBar()->isVisible());
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         QTRY_VERIFY(w->geometry().bottom() <= area->viewport()->height());
+    }
+
+    // A form the size of the room it opens in (the screen's available area less the main window's
+    // frame) is left alone; one a pixel larger scrolls inside the dialog, and every control moves
+    // into the scrolled content, whatever else the dialog holds among its children and where.
+    void formScrollsOnlyWhenLargerThanTheRoom_data()
+    {
+        QTest::addColumn<QSize>("past");
+        QTest::addColumn<bool>("nonWidgetFirst");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("exactly the room") << QSize(0, 0) << false << false;
+        QTest::newRow("a pixel wider") << QSize(1, 0) << false << true;
+        QTest::newRow("a pixel taller") << QSize(0, 1) << false << true;
+        QTest::newRow("taller, a child that is no widget first") << QSize(0, 100) << true << true;
+    }
+    void formScrollsOnlyWhenLargerThanTheRoom()
+    {
+        QFETCH(QSize, past);
+        QFETCH(bool, nonWidgetFirst);
+        QFETCH(bool, scrolls);
+        const QRect available = Main_Menu->screen()->availableGeometry();
+        const QRect outer = Main_Menu->frameGeometry();
+        const QRect inner = Main_Menu->geometry();
+        const QSize room = available.size() - QSize(outer.width() - inner.width(), outer.height() - inner.height());
+        platform::Dialog dialog(Main_Menu, platform::Border::Single, platform::Position::ScreenCenter);
+        if (nonWidgetFirst)
+            new QObject(&dialog);
+        dialog.resize(room + past);
+        QStringList names;
+        QList<QPushButton *> buttons;
+        for (int i = 0; i < 10; ++i) {
+            auto *button = new QPushButton(QString::number(i + 1), &dialog);
+            button->setObjectName(QStringLiteral("b%1").arg(i + 1));
+            button->setGeometry(8, 8 + 30 * i, 80, 25);
+            names << button->objectName();
+            buttons << button;
+        }
+        buttons.at(4)->hide();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto *scroller = dialog.findChild<QScrollArea *>(QStringLiteral("qt_fitting_scroller"));
+        QCOMPARE(scroller != nullptr, scrolls);
+        QStringList order;
+        for (QWidget *w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain())
+            if (names.contains(w->objectName()))
+                order << w->objectName();
+        QCOMPARE(order, names);
+        if (scrolls) {
+            QStringList leftBehind;
+            for (QPushButton *button : buttons)
+                if (button->parentWidget() != scroller->widget())
+                    leftBehind << button->objectName();
+            QCOMPARE(leftBehind, QStringList());
+            QVERIFY(available.contains(dialog.frameGeometry()));
+        } else {
+            QCOMPARE(dialog.size(), room);
+        }
+        for (QPushButton *button : buttons)
+            QCOMPARE(button->isVisibleTo(&dialog), button != buttons.at(4));
+        dialog.hide();
     }
 
     void ctrlF4ClosesTheActiveChildWindow()
