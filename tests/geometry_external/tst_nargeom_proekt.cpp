@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 
 using namespace testsupport;
@@ -157,6 +159,65 @@ private slots:
         QCOMPARE(third->pos(), QPoint(step, step));
         QCOMPARE(first->pos(), QPoint(2 * step, 2 * step));
         QCOMPARE(choice()->itemIndex(), 0);
+    }
+
+    // Each new window opens one title bar further down and right than the one before, and starts
+    // again at the top left where it would leave the client area: in the tests' frame, and in frames
+    // two steps taller than a window (the third window just fits) and a pixel less (it does not).
+    void cascadeStartsAgainAtTheTop_data()
+    {
+        QTest::addColumn<int>("stepsTaller"); // the client area's height in steps past a window's; 0: as it is
+        QTest::addColumn<int>("less");        // pixels off that height
+        QTest::addColumn<int>("beforeWrap");  // windows placed before the first at the top again; 0: any
+        QTest::newRow("the tests' frame") << 0 << 0 << 0;
+        QTest::newRow("the third window reaches the bottom") << 2 << 0 << 3;
+        QTest::newRow("the third window a pixel past the bottom") << 2 << 1 << 2;
+    }
+    void cascadeStartsAgainAtTheTop()
+    {
+        QFETCH(int, stepsTaller);
+        QFETCH(int, less);
+        QFETCH(int, beforeWrap);
+        QMdiArea *area = Main_Menu->mdiArea();
+        const QSize frameBefore = Main_Menu->size();
+        const auto restoreFrame = qScopeGuard([&] { Main_Menu->resize(frameBefore); });
+        QList<TformVivodNarGeomProekt *> windows{runDesign(0)};
+        QVERIFY(windows.first());
+        const QSize outer = windows.first()->size();
+        const int step = windows.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first());
+        QVERIFY(step > 0);
+        if (stepsTaller > 0) {
+            const int height = outer.height() + stepsTaller * step - less;
+            const QSize viewport = area->viewport()->size();
+            Main_Menu->resize(Main_Menu->width(), Main_Menu->height() + height - viewport.height());
+            QTRY_COMPARE(area->viewport()->height(), height);
+            QVERIFY(area->viewport()->width() > outer.width() + 10 * step);
+        }
+        const QSize client = area->viewport()->size();
+        QCOMPARE(windows.first()->pos(), QPoint(0, 0));
+        int placed = 1;
+        int wraps = 0;
+        int firstWrap = 0;
+        while (wraps < 2 && windows.size() < 200) {
+            TformVivodNarGeomProekt *w = runDesign(0);
+            QVERIFY(w);
+            windows << w;
+            const QPoint onStep(placed * step, placed * step);
+            const bool fits =
+                QRect(onStep, outer).bottom() < client.height() && QRect(onStep, outer).right() < client.width();
+            QCOMPARE(w->pos(), fits ? onStep : QPoint(0, 0));
+            QVERIFY(QRect(QPoint(0, 0), client).contains(w->geometry()));
+            if (fits) {
+                ++placed;
+            } else {
+                if (wraps++ == 0)
+                    firstWrap = int(windows.size()) - 1;
+                placed = 1;
+            }
+        }
+        QCOMPARE(wraps, 2);
+        if (beforeWrap > 0)
+            QCOMPARE(firstWrap, beforeWrap);
     }
 };
 
