@@ -29,7 +29,11 @@ QStringList TableMemo::lines() const
 
 void TableMemo::setLines(const QStringList &lines)
 {
-    setPlainText(lines.join(QLatin1Char('\n')));
+    QString text = lines.join(QLatin1Char('\n'));
+    // An empty last line needs a line after it, left empty, or lines() would not count it.
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        text += QLatin1Char('\n');
+    setPlainText(text);
 }
 
 void TableMemo::keyPressEvent(QKeyEvent *event)

@@ -89,23 +89,29 @@ private slots:
         QVERIFY(!formDoTabCiLVisible());
     }
 
-    // The memos hold exactly what the file holds, line for line, whatever it holds.
+    // The memos hold exactly what the file holds, line for line, whatever it holds. `shown` counts
+    // the memo's own lines, those the user sees and can reach: one more than the table's where its
+    // last line is empty, as a last line left empty is no line of the table.
     void fileShownAsItStands_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("empty file") << QByteArray() << QStringList();
+        QTest::addColumn<int>("shown");
+        QTest::newRow("empty file") << QByteArray() << QStringList() << 1;
         QTest::newRow("another layout, LF ends, no end on the last line")
             << QByteArray("\xc4\xeb\xff \xf8\xe5\xf1\xf2\xe5\xf0\xed\xe8\n  a\tb  \nlast")
-            << QStringList{"Для шестерни", "  a\tb  ", "last"};
+            << QStringList{"Для шестерни", "  a\tb  ", "last"} << 3;
         QTest::newRow("empty lines between and a no-break space")
-            << QByteArray("a\r\n\r\n\xa0x\xa0\r\n\r\nb\r\n") << QStringList{"a", "", "\u00a0x\u00a0", "", "b"};
+            << QByteArray("a\r\n\r\n\xa0x\xa0\r\n\r\nb\r\n") << QStringList{"a", "", "\u00a0x\u00a0", "", "b"} << 5;
+        QTest::newRow("an empty last line") << QByteArray("a\r\nb\r\n\r\n") << QStringList{"a", "b", ""} << 4;
+        QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{""} << 2;
+        QTest::newRow("two empty lines, no end on the last") << QByteArray("\n\n ") << QStringList{"", "", " "} << 3;
         // What ends a line: CR LF, a bare LF and a lone CR, each once.
-        QTest::newRow("a lone CR ends a line") << QByteArray("a\rb\r\nc\r") << QStringList{"a", "b", "c"};
-        QTest::newRow("CR CR LF is two lines") << QByteArray("a\r\r\nb\r\n") << QStringList{"a", "", "b"};
-        QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+        QTest::newRow("a lone CR ends a line") << QByteArray("a\rb\r\nc\r") << QStringList{"a", "b", "c"} << 3;
+        QTest::newRow("CR CR LF is two lines") << QByteArray("a\r\r\nb\r\n") << QStringList{"a", "", "b"} << 3;
+        QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << 3;
         QTest::newRow("form feed and vertical tab stay in their line")
-            << QByteArray("a\fb\r\nc\vd\r\n") << QStringList{"a\fb", "c\vd"};
+            << QByteArray("a\fb\r\nc\vd\r\n") << QStringList{"a\fb", "c\vd"} << 2;
         QTest::newRow("every byte of the code page") << [] {
             QByteArray all;
             for (int b = 0x20; b < 0x100; ++b)
@@ -118,18 +124,20 @@ private slots:
             for (const testsupport::Cp1251Letter &letter : testsupport::cp1251Chart)
                 all += QChar(letter.character);
             return all;
-        }()};
+        }()} << 1;
     }
     void fileShownAsItStands()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
+        QFETCH(int, shown);
         write("Nar_Tab1.txt", bytes);
         write("Nar_Tab2.txt", bytes);
         TformChertTabScr *w = openTables(kCylindrical);
         QVERIFY(w);
         QCOMPARE(memo(w, "Memo1")->lines(), lines);
         QCOMPARE(memo(w, "Memo2")->lines(), lines);
+        QCOMPARE(memo(w, "Memo1")->document()->blockCount(), shown);
         QCOMPARE(bytesOf(m_dir->file("Nar_Tab1.txt")), bytes);
     }
 
