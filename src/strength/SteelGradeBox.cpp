@@ -61,6 +61,9 @@ void SteelGradeBox::follow(const ListChange &change, int selected)
     if (change.removed && selected >= 0 && selected < m_names->rowCount())
         m_names->removeRows(selected, 1);
     m_fileLines = change.lines;
+    // The first row into an empty list becomes the current entry by itself, shown in the box, and a
+    // minus pressed next would delete it: nothing stays selected after any change.
+    clearSelection();
 }
 
 QStringList SteelGradeBox::names() const

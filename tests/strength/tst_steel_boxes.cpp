@@ -202,6 +202,12 @@ private slots:
             << refinedPinion << QVariant(cp("45\n20Х\n")) << none << cp("45\n20Х\n") << QStringList{"20Х", "45"} << "";
         QTest::newRow("unterminated file read")
             << standardWheel << QVariant(cp("45\r\n20Х")) << none << cp("45\r\n20Х") << QStringList{"20Х", "45"} << "";
+        QTest::newRow("empty standard list: plus then minus deletes nothing")
+            << standardPinion << QVariant(QByteArray()) << QStringList{"type:40Х", "add", "del"} << cp("40Х\r\n")
+            << QStringList{"40Х"} << "";
+        QTest::newRow("empty refined list: plus then minus deletes nothing")
+            << refinedWheel << QVariant(QByteArray()) << QStringList{"type:40Х", "add", "del"} << cp("40Х\r\n")
+            << QStringList{"40Х"} << "";
         QTest::newRow("the empty entry deleted")
             << refinedWheel << QVariant(cp("45\r\n\r\n")) << QStringList{"select:", "del"} << cp("45\r\n")
             << QStringList{"45"} << "";
@@ -304,6 +310,7 @@ private slots:
                 continue;
             QCOMPARE(boxOf(c)->names(), *strength::loadList(pathOf(c)));
             QCOMPARE(boxOf(c)->currentText(), QString());
+            QCOMPARE(boxOf(c)->currentIndex(), -1);
         }
         QCOMPARE(bytesOf(pathOf(c)), cp("Ст5\r\n40х\r\nст3\r\nСт3\r\n40Х\r\nё\r\nЕ\r\nA\r\n"));
 
