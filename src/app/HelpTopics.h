@@ -6,6 +6,7 @@
 #include "platform/HelpViewer.h"
 
 #include <QStringView>
+#include <functional>
 
 class QAbstractButton;
 class QWidget;
@@ -30,5 +31,10 @@ void showHelpContents();
 // F1 anywhere in the screen (a dialog, or a child window of the main window) presses its "Помощь";
 // elsewhere in the main window F1 opens the contents.
 void pressHelpOnF1(QWidget *screen, QAbstractButton *helpButton);
+
+// A screen without "Помощь" of its own: F1 anywhere in it opens the page `topic` gives at that moment
+// (the page of the calculation or table the screen belongs to), or the contents for the About box.
+void openHelpOnF1(QWidget *screen, std::function<HelpTopic()> topic);
+void openContentsOnF1(QWidget *screen);
 
 } // namespace app

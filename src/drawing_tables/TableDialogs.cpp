@@ -11,7 +11,7 @@ namespace drawing_tables {
 AccuracyGradeDialog::AccuracyGradeDialog(QMdiArea *frame, app::HelpTopic helpTopic, QString pinionFile,
                                          QString wheelFile)
     : app::InputDialog(frame, platform::Border::Single, platform::Position::MainWindowCenter, helpTopic),
-      m_pinionFile(std::move(pinionFile)), m_wheelFile(std::move(wheelFile))
+      m_helpTopic(helpTopic), m_pinionFile(std::move(pinionFile)), m_wheelFile(std::move(wheelFile))
 {}
 
 void AccuracyGradeDialog::setBaseWidgets(QAbstractButton *putToScreen, QAbstractButton *help, QList<Preset> presets)
@@ -33,7 +33,7 @@ void AccuracyGradeDialog::selectPresets()
 void AccuracyGradeDialog::BtnPutToScreenClick()
 {
     close();
-    PutTablesToScreen(frame(), m_pinionFile, m_wheelFile);
+    PutTablesToScreen(frame(), m_pinionFile, m_wheelFile, m_helpTopic);
 }
 
 TableSetupDialog::TableSetupDialog(QMdiArea *frame, app::HelpTopic helpTopic)

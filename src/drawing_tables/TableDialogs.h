@@ -40,6 +40,7 @@ protected:
 private:
     void BtnPutToScreenClick();
 
+    app::HelpTopic m_helpTopic; // also the drawing-table window's
     QString m_pinionFile;
     QString m_wheelFile;
     QList<Preset> m_presets;

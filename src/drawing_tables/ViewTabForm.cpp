@@ -21,13 +21,14 @@ void loadTable(drawing_tables::TableMemo *memo, const QString &fileName)
 
 } // namespace
 
-TformChertTabScr::TformChertTabScr(QMdiArea *frame)
+TformChertTabScr::TformChertTabScr(QMdiArea *frame, app::HelpTopic helpTopic)
     : app::ResultWindow(frame, app::Placement::MainWindowCenter), ui(std::make_unique<Ui::TformChertTabScr>())
 {
     ui->setupUi(content());
     ui->Memo1->setLines(drawing_tables::builtInPinionTable());
     ui->Memo2->setLines(drawing_tables::builtInWheelTable());
     platform::connectHandler(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(); });
+    app::openHelpOnF1(this, [helpTopic] { return helpTopic; });
 
     content()->setFixedSize(content()->size());
     adjustSize();
@@ -52,9 +53,10 @@ void TformChertTabScr::PrintStrings(const QStringList &lines)
     }
 }
 
-TformChertTabScr *PutTablesToScreen(QMdiArea *frame, const QString &pinionFile, const QString &wheelFile)
+TformChertTabScr *PutTablesToScreen(QMdiArea *frame, const QString &pinionFile, const QString &wheelFile,
+                                    app::HelpTopic helpTopic)
 {
-    auto *window = new TformChertTabScr(frame);
+    auto *window = new TformChertTabScr(frame, helpTopic);
     loadTable(window->ui->Memo1, pinionFile);
     loadTable(window->ui->Memo2, wheelFile);
     window->activate();

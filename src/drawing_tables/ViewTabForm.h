@@ -19,11 +19,12 @@ class TformChertTabScr : public app::ResultWindow
 {
     Q_OBJECT
 public:
-    explicit TformChertTabScr(QMdiArea *frame);
+    // F1 opens `helpTopic`, the page of the tables shown.
+    TformChertTabScr(QMdiArea *frame, app::HelpTopic helpTopic);
     ~TformChertTabScr() override;
 
 private:
-    friend TformChertTabScr *PutTablesToScreen(QMdiArea *, const QString &, const QString &);
+    friend TformChertTabScr *PutTablesToScreen(QMdiArea *, const QString &, const QString &, app::HelpTopic);
 
     void BitBtn1Click();
     // One print job with these lines. A failing job shows "Ошибка печати текста." and returns.
@@ -32,7 +33,8 @@ private:
     std::unique_ptr<Ui::TformChertTabScr> ui;
 };
 
-// Opens a new drawing-table window in `frame` with the two table files of the program directory.
-// A file that cannot be read ends it with platform::Error; the window stays open as far as it was
-// filled (the memo of that file empty).
-TformChertTabScr *PutTablesToScreen(QMdiArea *frame, const QString &pinionFile, const QString &wheelFile);
+// Opens a new drawing-table window in `frame` with the two table files of the program directory,
+// F1 in it opening `helpTopic`. A file that cannot be read ends it with platform::Error; the window
+// stays open as far as it was filled (the memo of that file empty).
+TformChertTabScr *PutTablesToScreen(QMdiArea *frame, const QString &pinionFile, const QString &wheelFile,
+                                    app::HelpTopic helpTopic);

@@ -1,5 +1,6 @@
 #include "ViborNarGeom.h"
 
+#include "HelpPages.h"
 #include "VvodNarGeomProektForm.h"
 #include "VvodNarGeomProverka.h"
 #include "platform/Application.h"
@@ -17,6 +18,11 @@ TformViborNarGeom::TformViborNarGeom(QWidget *mainWindow)
     platform::connectHandler(ui->ButtonNarGeomProverka, &QPushButton::clicked, this,
                              [this] { ButtonNarGeomProverkaClick(); });
     platform::connectHandler(ui->ButtonVixod, &QPushButton::clicked, this, [this] { ButtonVixodClick(); });
+    // No "Помощь" here: F1 opens the page of the calculation whose button has the focus, else the
+    // check calculation's.
+    app::openHelpOnF1(this, [this] {
+        return ui->ButtonNarGeomProekt->hasFocus() ? geometry_external::kHelpDesign : geometry_external::kHelpCheck;
+    });
 }
 
 TformViborNarGeom::~TformViborNarGeom() = default;

@@ -1,11 +1,14 @@
 #include "VivodNarGeomProektForm.h"
 
+#include "HelpPages.h"
 #include "ui_VivodNarGeomProektForm.h"
 
 TformVivodNarGeomProekt::TformVivodNarGeomProekt(QMdiArea *frame)
     : app::ResultWindow(frame, app::Placement::Default), ui(std::make_unique<Ui::TformVivodNarGeomProekt>())
 {
     ui->setupUi(content());
+    // No "Помощь" here: F1 opens the page of the dialog it came from.
+    app::openHelpOnF1(this, [] { return geometry_external::kHelpDesign; });
     open();
 }
 

@@ -1,5 +1,6 @@
 #include "ViborWnuGeomForm.h"
 
+#include "HelpPages.h"
 #include "VvodWnuGeomObchiiForm.h"
 #include "VvodWnuGeomStandartForm.h"
 #include "platform/Application.h"
@@ -16,6 +17,11 @@ TformViborWnuGeom::TformViborWnuGeom(QWidget *mainWindow)
     platform::connectHandler(ui->btnWnuGeomObchii, &QPushButton::clicked, this, [this] { btnWnuGeomObchiiClick(); });
     platform::connectHandler(ui->btnVixodfrmWnuGeom, &QPushButton::clicked, this,
                              [this] { btnVixodfrmWnuGeomClick(); });
+    // No "Помощь" here: F1 opens the page of the calculation whose button has the focus, else the
+    // standard calculation's.
+    app::openHelpOnF1(this, [this] {
+        return ui->btnWnuGeomObchii->hasFocus() ? geometry_internal::kHelpGeneral : geometry_internal::kHelpStandard;
+    });
 }
 
 TformViborWnuGeom::~TformViborWnuGeom() = default;

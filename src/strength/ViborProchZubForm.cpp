@@ -1,5 +1,6 @@
 #include "ViborProchZubForm.h"
 
+#include "HelpPages.h"
 #include "SteelGradeBox.h"
 #include "VvodEvolvProchObchiiForm.h"
 #include "VvodEvolvProchStandForm.h"
@@ -17,6 +18,10 @@ TformViborProchZub::TformViborProchZub(QWidget *mainWindow)
                              [this] { ButtonProchStandartClick(); });
     platform::connectHandler(ui->ButtonProchObchii, &QPushButton::clicked, this, [this] { ButtonProchObchiiClick(); });
     platform::connectHandler(ui->ButtonVixod, &QPushButton::clicked, this, [this] { ButtonVixodClick(); });
+    // No "Помощь" here: F1 opens the page of the calculation whose button has the focus, else the
+    // standard calculation's.
+    app::openHelpOnF1(
+        this, [this] { return ui->ButtonProchObchii->hasFocus() ? strength::kHelpRefined : strength::kHelpStandard; });
 }
 
 TformViborProchZub::~TformViborProchZub() = default;

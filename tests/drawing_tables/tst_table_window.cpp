@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "app/Menu_red.h"
 #include "drawing_tables/BuiltInTables.h"
+#include "drawing_tables/HelpPages.h"
 #include "drawing_tables/Startup.h"
 #include "drawing_tables/TableMemo.h"
 #include "drawing_tables/ViewTabForm.h"
@@ -208,7 +209,7 @@ private slots:
 
     void createdWithTheBuiltInTables()
     {
-        auto *w = new TformChertTabScr(Main_Menu->mdiArea());
+        auto *w = new TformChertTabScr(Main_Menu->mdiArea(), drawing_tables::kHelpCylindrical);
         QVERIFY(w->isVisible());
         QCOMPARE(memo(w, "Memo1")->lines(), drawing_tables::builtInPinionTable());
         QCOMPARE(memo(w, "Memo2")->lines(), drawing_tables::builtInWheelTable());
