@@ -59,6 +59,9 @@ torkan_gzip(${CMAKE_CURRENT_LIST_DIR}/torkan.1 ${CMAKE_CURRENT_BINARY_DIR}/torka
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/torkan)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/torkan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The program's users read Russian: their page beside the English one, which `man` shows elsewhere.
+torkan_gzip(${CMAKE_CURRENT_LIST_DIR}/torkan.ru.1 ${CMAKE_CURRENT_BINARY_DIR}/torkan.ru.1.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/torkan.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 RENAME torkan.1.gz)
 
 # `cpack` builds what it packs and no more: the install step does not wait for every target (the
 # tests and benchmarks among them), and cpack first builds the target `program` in parallel.
@@ -86,7 +89,7 @@ viewer. Each user's reports and steel grade lists are kept in
 ~/.local/share/torkan.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Torkan developers <torkan@example.ru>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Torkan developers <torkan@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries come from dpkg-shlibdeps, so they follow what is linked; what the program loads or
 # reads without linking is named.

@@ -1,5 +1,6 @@
 #include "Aboutform.h"
 
+#include "HelpTopics.h"
 #include "platform/Application.h"
 #include "ui_Aboutform.h"
 
@@ -11,6 +12,8 @@ TformAbout::TformAbout(QWidget *mainWindow)
 {
     ui->setupUi(this);
     platform::connectHandler(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // The box belongs to no calculation: F1 opens the help file as a whole, as "Содержание" does.
+    app::openContentsOnF1(this);
 }
 
 TformAbout::~TformAbout() = default;

@@ -311,14 +311,18 @@ private slots:
         formAbout = new TformAbout(Main_Menu);
         Main_Menu->setMenuTarget("About", formAbout);
         QString title, name;
+        QStringList lines;
         testsupport::answerModal<TformAbout>([&](TformAbout *box) {
             title = box->windowTitle();
             name = box->findChild<QLabel *>("Label1")->text();
+            lines << box->findChild<QLabel *>("Label2")->text() << box->findChild<QLabel *>("Label3")->text();
             box->findChild<QPushButton *>("Button1")->click();
         });
         Main_Menu->entry("About")->trigger();
         QCOMPARE(title, "О программе");
         QCOMPARE(name, "Торкан  версия 2.0");
+        // the edition and the year: no address that may be someone else's
+        QCOMPARE(lines, (QStringList{"Демонстрационная версия", "Выпуск 2026 года"}));
         QVERIFY(!formAbout->isVisible());
         delete formAbout;
         formAbout = nullptr;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package, from a real `cpack -G DEB` of the build tree:
 # - its files are exactly the install's (the programs stripped), with the copyright and the
-#   compressed changelog in /usr/share/doc/torkan; its control fields name the libraries that are
-#   linked and a description of more than one line; lintian finds no error in it;
+#   compressed changelog in /usr/share/doc/torkan and the manual page in English and in Russian;
+#   its control fields name the maintainer at a reserved domain, the libraries that are linked and
+#   a description of more than one line; lintian finds no error in it;
 # - installed with dpkg (into a root folder of the test's own, with its own package database, so
 #   the machine's packages are left alone), then run by root and by a second user: afterwards
 #   `dpkg -V torkan` is clean and the installed folder holds exactly what the package put there.
@@ -39,7 +40,8 @@ expected="./usr/bin/torkan
 ./usr/share/doc/torkan/changelog.Debian.gz
 ./usr/share/doc/torkan/copyright
 ./usr/share/icons/hicolor/scalable/apps/torkan.svg
-./usr/share/man/man1/torkan.1.gz"
+./usr/share/man/man1/torkan.1.gz
+./usr/share/man/ru/man1/torkan.1.gz"
 [[ -e "$build/bin/Torkan.chm" ]] && expected+=$'\n./usr/lib/torkan/Torkan.chm'
 expected=$(LC_ALL=C sort <<<"$expected")
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | LC_ALL=C sort)
@@ -53,10 +55,15 @@ gzip -t "$unpacked/usr/share/doc/torkan/changelog.Debian.gz" || fail "changelog.
 zcat "$unpacked/usr/share/doc/torkan/changelog.Debian.gz" | head -1 | grep -q '^torkan (2.0-1) ' ||
     fail "the changelog does not start with this version"
 grep -q '^Copyright: ' "$unpacked/usr/share/doc/torkan/copyright" || fail "the copyright file names no copyright"
+for page in man1 ru/man1; do
+    zcat "$unpacked/usr/share/man/$page/torkan.1.gz" | head -1 | grep -q '^\.TH TORKAN 1 ' || fail "$page/torkan.1.gz is no manual page of torkan"
+done
+zcat "$unpacked/usr/share/man/ru/man1/torkan.1.gz" | grep -qx '\.SH ИМЯ' || fail "the Russian manual page has no section ИМЯ"
 
 step "the control fields"
 control=$(dpkg-deb -f "$deb")
-for field in "Package: torkan" "Version: 2.0-1" "Section: science"; do
+for field in "Package: torkan" "Version: 2.0-1" "Section: science" \
+    "Maintainer: Torkan developers <torkan@example.org>"; do
     grep -qxF "$field" <<<"$control" || fail "no \"$field\" in the control fields"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
