@@ -184,9 +184,9 @@ const Texts kGeneralFields = {
     {"Bzn1", "3"},
     {"Bzn2", "12"},
     {"Bsy1", "9,415091"},
-    {"Bsy2", "9,424390"},
+    {"Bsy2", "10,35204"},
     {"Bhay1", "6,184959"},
-    {"Bhay2", "4,762990"},
+    {"Bhay2", "5,955522"},
     {"Bsy1_0", "4,168586"},
     {"Bhay1_0", "0,032919"},
     {"Bsy2_0", "6,056260"},
@@ -455,7 +455,7 @@ private slots:
             << "general" << 12 << "Межосевое расстояние           aw= 240,000";
         QTest::newRow("general, line 13 ends in 1.626") << "general" << 13 << "Коэффициент перекрытия         e= 1.626";
         QTest::newRow("general, the last line is the wheel's height to the chord")
-            << "general" << 50 << "Высота до хорды _____________hay = 4,762990";
+            << "general" << 50 << "Высота до хорды _____________hay = 5,955522";
         QTest::newRow("standard, the cutter's tip diameter comes last")
             << "standard" << 57 << "Диаметр вершин долбяка ________ da = 139";
         QTest::newRow("standard, the cutter's correction before its tip diameter")

@@ -44,10 +44,10 @@ namespace {
 // contradicts, the fixtures carry the mended ones (tst_worked_examples checks them): line 13 of
 // NarGeomPoverka.txt "1,6835" (the gear ratio had been copied into the contact ratio), line 14 of
 // WnuGeomPoverkaStd.txt "20.000" (aw = a) and its line 13 "1.858" (the window's own tips), lines 13, 24,
-// 25, 43, 49 and 50 of WnuGeomPoverkaObch.txt "1.626", "112,7631", "120,0000", "600,0000", "9,424390",
-// "4,762990" (the pair's own tips, d1·cos α, dw = d where aw = a, and a wheel without shift), and lines 36
-// and 57 of ProchStd.txt "584,119675284492" (the contact stress to GOST 21354-87; the help page gives the
-// assumptions).
+// 25 and 43 of WnuGeomPoverkaObch.txt "1.626", "112,7631", "120,0000", "600,0000" (the pair's own tips,
+// d1·cos α, dw = d where aw = a), lines 36 and 57 of ProchStd.txt "584,119675284492" (the contact stress
+// to GOST 21354-87; the help page gives the assumptions) and its line 37 "1251,70158422382" (the
+// pinion's allowable contact stress at the pair's one pitch line speed, as the wheel's on line 58).
 // WnuGeomPoverkaStd.txt, WnuGeomPoverkaObch.txt and KonGeomPoverka.txt were typed the same way, line by
 // line from their tables; the runs of dashes counted out with printf '%*s' | tr ' ' '-'.
 QByteArray fixture(const Calculation &c)

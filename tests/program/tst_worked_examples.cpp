@@ -1,26 +1,31 @@
-// The worked examples against gear theory: every field of a result window (and every value of the
-// drawing tables) that a closed formula gives, read from the real window and held against that
-// formula evaluated on the example's inputs. A field passes when its text is the formula's value
-// rounded or truncated in its last digit. A difference we keep is a row too: it names the text the
+// The worked examples against gear theory: the fields of the result windows (and the values of the
+// drawing tables) that a closed formula gives from the example's inputs, read from the real window
+// and held against that formula. A field passes when its text is the formula's value rounded or
+// truncated in its last digit; a ratio of two fields passes when it is the formula's ratio within what
+// the two fields' last digits leave open. A difference we keep is a row too: it names the text the
 // field keeps and the reason, and fails when the difference goes away, so that the table always
 // shows the whole picture.
 //
 // The inputs are listed once, below, as the formulas read them; their display is no row here (the
-// report-window suite holds every report, inputs and all, against its fixture, and each window's own
-// suite every field). Values the formulas take from a window although the program derives them are
-// rows of their own: with their rule where we know it, or saying that the rule is unknown and what
-// rests on the value.
+// report-window suite holds every report, inputs and all, against its fixture, the drawing-table
+// suites every line of the table files, and each window's own suite every field). Values the formulas
+// take from a window although the program derives them are rows of their own where we know their
+// rule, or say that the rule is unknown and what rests on the value.
 //
-// Not rows, because no closed formula gives them or the example lacks what they need: the bending
-// stresses σF, σFP and the endurance limit σFlim 580 (the standard's tables, with a root fillet the
-// example does not give), the pinion's allowable contact stress (its level needs the surface
-// roughness, which the example does not give; the wheel's is a row against it), safety factors and
-// tolerances (the standards' tables; the W deviations −0.140 / −0.280 are the same on both gears),
-// the shaper cutter's choice (a table of cutters: the rows use the cutter the window names), the
-// bevel pair's distances 251,2060 / 276,3774 (a construction of the blank gives 249.425 / 275.297, but
-// the blank's rule is not given), its "Диаметр среза" 82 / 150 and its tooth-shape tables (cut on a
-// virtual gear whose tooth thickness the example does not give), and the tooth-shape sections inside
-// the base circle, where the flank is the fillet that the cutter's tip leaves rather than an involute.
+// Not rows, because no closed formula gives them or the example lacks what they need:
+// - the levels of the bending stresses σF and σFP and the endurance limit σFlim 580: they need the load
+//   factors KF and the factor YR, which the example does not give (their ratios pinion to wheel are
+//   rows);
+// - the safety factors and the tolerances (the standards' tables);
+// - the shaper cutter's choice (a table of cutters: the rows use the cutter the window names);
+// - the bevel pair's distances 251,2060 / 276,3774 (a construction of the blank gives 249.425 /
+//   275.297, but the blank's rule is not given), its "Диаметр среза" 82 / 150 and its tooth-shape
+//   tables (cut on a virtual gear whose tooth thickness the example does not give).
+// Differences kept without a row, since without the standards' tables at hand there is no value to
+// hold them against:
+// - Fβ 0.025 in both cylindrical drawing tables: recollection says 0.016 for contact grade 7 at a face
+//   width of 40 to 100 mm (GOST 1643-81), but the table is not at hand;
+// - the W deviations −0.140 / −0.280, the same on both gears (GOST 1643-81's tables, not at hand).
 #include "Calculations.h"
 #include "Fixture.h"
 #include "Flow.h"
@@ -48,8 +53,9 @@ using namespace gearformulas;
 namespace {
 
 // How a field is read: one edit; the degrees, minutes and seconds of an angle in three edits; the value
-// cell of a drawing table's line, found by the memo and the symbol; the number in a picture's caption.
-enum class Reading { Edit, Angle, TableCell, Caption };
+// cell of a drawing table's line, found by the memo and the symbol; the number in a picture's caption;
+// the quotient of two edits.
+enum class Reading { Edit, Angle, TableCell, Caption, Ratio };
 
 struct Row
 {
@@ -82,16 +88,10 @@ public:
     {
         add(Reading::Caption, {picture}, what, value);
     }
-    // A value that the rows take from the window although the program derives it, by a rule we do not
-    // know: the row holds the window to the value taken, and its tag says what rests on it.
-    void taken(const QByteArray &name, const QByteArray &what, double value, const QByteArray &restsOnIt)
+    // The ratio of two edits of the window, the first over the second.
+    void ratio(const QByteArray &numerator, const QByteArray &denominator, const QByteArray &what, double value)
     {
-        add(Reading::Edit, {name}, what + ", taken from the window by an unknown rule; on it rest " + restsOnIt,
-            value);
-    }
-    void takenCell(const QByteArray &memo, const QByteArray &symbol, const QByteArray &what, double value)
-    {
-        add(Reading::TableCell, {memo, symbol}, what + ", taken from the bevel window", value);
+        add(Reading::Ratio, {numerator, denominator}, what, value);
     }
 
     // The first row of this window that reads `name` keeps `text` although the formula differs.
@@ -112,7 +112,9 @@ private:
         QStringList names;
         for (const QByteArray &field : fields)
             names << QString::fromUtf8(field);
-        const QByteArray tag = m_window.toUtf8() + ", " + names.join(u' ').toUtf8() + ": " + what;
+        const QByteArray fieldNames =
+            names.join(reading == Reading::Ratio ? QStringLiteral(" / ") : QStringLiteral(" ")).toUtf8();
+        const QByteArray tag = m_window.toUtf8() + ", " + fieldNames + ": " + what;
         for (const Row &row : m_rows)
             if (row.tag == tag)
                 qFatal("two rows tagged %s", tag.constData());
@@ -137,7 +139,8 @@ constexpr double kCutterTeeth = 25;
 constexpr double kCutterShift = 0.15;
 const Pair kInternalGeneral{{6, 20, 0, kAlpha, 1, 0.25}, {6, 100, 0, kAlpha, 1, 0.25, true}};
 // Module, teeth, profile angle and coefficients of the bevel input; its shifts are the program's own
-// choice (the input has no shift field), taken from the window: see the rows "taken".
+// choice (the input has no shift field), as the window and the bevel drawing tables show them (their
+// texts are held by the report's fixture and the drawing-table suite).
 constexpr double kBevelShift = 0.4;
 // Face width 25 and no spiral; the formulas take the shaft angle of 90° for granted.
 const BevelPair kBevel{5, 15, 30, kBevelShift, -kBevelShift, kAlpha, 1, 0.2};
@@ -153,8 +156,10 @@ constexpr double kWheelsInMesh = 1; // with the pinion: one load cycle of each g
 // What GOST 21354-87 needs for the calculated contact stress and the example does not give, assumed so
 // (the help page of the standard strength calculation says the same): a uniform load, KA = 1, and the
 // gears between two bearings placed symmetrically, for which the standard's chart gives KHβ = 1.02 at
-// ψbd = bw/d1 = 0.33 when both surfaces are harder than 350 HV (teeth that do not run in). A spur pair
-// has KHα = 1.
+// ψbd = bw/d1 = 0.33 when both surfaces are harder than 350 HV. The shown σH takes that value as it
+// stands; the standard's running-in factor (KHw 0.78 at 577 HV and 1.41 m/s) would make it 1.0157 and
+// σH about 582.9 MPa, which is why the help page gives σH as known to about ±2 MPa. A spur pair has
+// KHα = 1.
 constexpr double kApplicationFactor = 1;
 constexpr double kFaceLoadFactor = 1.02;
 constexpr double kTransverseLoadFactor = 1;
@@ -162,9 +167,13 @@ constexpr double kTransverseLoadFactor = 1;
 // harder than 350 HV; g0 = 53 and the limit of wHv 310 N/mm for a module over 3.55 up to 10 and grade 7.
 const DynamicLoad kDynamicLoad{0.014, 53, 310};
 constexpr double kSteelElasticity = 190; // ZE, √MPa
-// The pinion's allowable contact stress as the window shows it: no row (see above), but the wheel's
-// row starts from it.
-constexpr double kPinionAllowableContactStress = 1215.4502202043;
+// The allowable contact stresses: 54 HRC gives σHlim = 17·54 + 200 = 1118 MPa, the window's value; the
+// base number of cycles is taken at HB 530 (the standard's conversion of 54 HRC), SH = 1.2 as the window
+// shows, and ZR = 0.95, the standard's factor for the roughness the example does not give. The speed
+// factor takes the pair's one pitch line speed, computed with π = 3.14159 as the program's numbers are.
+constexpr double kHardness = 54; // HRC
+const ContactEndurance kContactEndurance{contactEnduranceLimit(kHardness), 1.2, 530, 0.95};
+constexpr double kProgramPi = 3.14159;
 
 // Diameters and gauge dimensions of the pinion (fields ending in 1) or the wheel (2).
 void gearBlock(Rows &r, const Pair &p, bool wheel, double tip, double root, const QByteArray &tipRule = "tip diameter")
@@ -182,9 +191,9 @@ void gearBlock(Rows &r, const Pair &p, bool wheel, double tip, double root, cons
     const int spanned = teethSpanned(g);
     r.edit(name("Bw"), what("base tangent length"), baseTangentLength(g, spanned));
     r.edit(name("Bzn"), what("teeth spanned"), spanned);
-    const Chord chord = toothChord(g, tip, referenceDiameter(g) / 2);
-    r.edit(name("Bsy"), what("chordal thickness"), chord.thickness);
-    r.edit(name("Bhay"), what("height to the chord"), chord.height);
+    const Chord chord = gaugeChord(g, tip);
+    r.edit(name("Bsy"), what("chordal thickness, one module from the tip"), chord.thickness);
+    r.edit(name("Bhay"), what("height to the chord, one module from the tip"), chord.height);
 }
 
 void pairParameters(Rows &r, const Pair &p, double tip1, double tip2)
@@ -196,29 +205,34 @@ void pairParameters(Rows &r, const Pair &p, double tip1, double tip2)
 }
 
 // The tooth-shape table: eight sections from the tip circle to the root circle; those inside the base
-// circle are no rows.
+// circle by the radial rule, which is not the cut tooth's fillet (see radialChord).
 void toothShape(Rows &r, const Gear &g, bool wheel, double tip, double root)
 {
     const QByteArray n = wheel ? "2_" : "1_";
     const QByteArray who = wheel ? "wheel's section " : "pinion's section ";
     for (int k = 0; k < 8; ++k) {
         const double radius = sectionRadius(tip, root, k);
-        if (radius < baseDiameter(g) / 2)
-            continue;
-        const Chord chord = toothChord(g, tip, radius);
+        const bool involute = radius >= baseDiameter(g) / 2;
+        const Chord chord = involute ? toothChord(g, tip, radius) : radialChord(g, tip, radius);
         const QByteArray section = who + QByteArray::number(k + 1);
-        r.edit("Bsy" + n + QByteArray::number(k), section + " thickness", chord.thickness);
-        r.edit("Bhay" + n + QByteArray::number(k), section + " height", chord.height);
+        const QByteArray rule = involute ? "" : ", inside the base circle: the radial rule, not the cut fillet";
+        r.edit("Bsy" + n + QByteArray::number(k), section + " thickness" + rule, chord.thickness);
+        r.edit("Bhay" + n + QByteArray::number(k), section + " height" + rule, chord.height);
     }
 }
 
-// Why a picture's "Подрез … мм" caption is kept: the gear is not undercut, and the number is not the
-// other quantity it might be, the height of the flank below the base circle.
+// Why a picture's "Подрез … мм" caption is kept: none of these gears is undercut (a gear without shift
+// needs fewer than z_min = 2·ha*/sin²α = 17.1 teeth for that, and the one gear with fewer, the bevel
+// pinion's virtual gear, has its shift), and the number matches no quantity, not even the height of
+// the flank below the base circle.
 QByteArray noUndercut(const Gear &g)
 {
     const double belowBase = (baseDiameter(g) - rootDiameter(g)) / 2;
-    return "kept, though no standard quantity gives it: the rack's tip line stays above the base circle's "
-           "tangent point, so the gear is not undercut, and the flank reaches " +
+    const double fewestTeeth = 2 * g.ha / std::pow(std::sin(g.alpha), 2);
+    return "kept, though no quantity gives it: the gear is not undercut (z_min = 2 ha*/sin² α = " +
+           QByteArray::number(fewestTeeth, 'f', 1) +
+           " without shift; the rack's tip line stays above the base "
+           "circle's tangent point), and the flank reaches " +
            QByteArray::number(belowBase, 'f', 3) + " mm, not the caption's, below the base circle";
 }
 
@@ -270,18 +284,8 @@ const QList<Row> &exampleRows()
             pairParameters(r, p, tip1, tip2);
             gearBlock(r, p, false, tip1, rootDiameter(p.pinion), "tip diameter, keeping c·m against the cut root");
             gearBlock(r, p, true, tip2, root2, "tip diameter, the rack's full addendum");
-            // The window's own convention for the pinion's chord: at da1/2 − m from its shortened tip
-            // rather than on the reference circle.
-            const Chord convention = toothChord(p.pinion, tip1, tip1 / 2 - p.pinion.m);
-            r.edit("Bsy1", "pinion's chordal thickness at da1/2 - m", convention.thickness);
-            r.edit("Bhay1", "pinion's height to the chord at da1/2 - m", convention.height);
             toothShape(r, p.pinion, false, tip1, rootDiameter(p.pinion));
             r.caption("Image1", "pinion's undercut", rackUndercut(p.pinion));
-            const char *conventionReason = "kept: the window's chord lies at r = da1/2 - m from its own shortened "
-                                           "tip, not on the reference circle: a convention, not an error (the "
-                                           "row at da1/2 - m agrees)";
-            r.keep("Bsy1", "7,852642", conventionReason);
-            r.keep("Bhay1", "5,154435", conventionReason);
             r.keep("Image1", "3.16", noUndercut(p.pinion));
         }
         {
@@ -305,9 +309,6 @@ const QList<Row> &exampleRows()
         {
             Rows r(all, "bevel gear");
             const BevelPair &p = kBevel;
-            const QByteArray restsOnShifts = "the tip and root diameters and cones and the undercut row";
-            r.taken("Bx1", "pinion's shift", p.x1, restsOnShifts);
-            r.taken("Bx2", "wheel's shift", p.x2, restsOnShifts);
             r.edit("Bu", "gear ratio", p.z2 / p.z1);
             r.edit("Bdae1", "pinion's outer tip diameter", outerTipDiameter(p, false));
             r.edit("Bdae2", "wheel's outer tip diameter", outerTipDiameter(p, true));
@@ -341,16 +342,24 @@ const QList<Row> &exampleRows()
             const double load = kApplicationFactor * dynamic * kFaceLoadFactor * kTransverseLoadFactor;
             r.edit("EdtGh", "contact stress to GOST 21354-87, KA 1, KHv of grade 7, KHb 1.02 (symmetric bearings)",
                    contactStress(p, kTorque, width, kSteelElasticity, load));
-            // Both gears see fewer load cycles than the base number NHlim, so the life factor
-            // (NHlim/NK)^(1/6) alone sets their ratio; everything else is the same for both.
+            // Both gears see fewer load cycles than the base number, each its own: the pinion n1 per minute,
+            // the wheel n1/u.
             const double cycles1 = 60 * kSpeed * kWheelsInMesh * kWorkingHours;
             const double cycles2 = 60 * kSpeed / gearRatio(p) * kWheelsInMesh * kWorkingHours;
-            r.edit("EdtGhdop2", "wheel's allowable contact stress, the pinion's times (NK1/NK2)^(1/6)",
-                   kPinionAllowableContactStress * std::pow(cycles1 / cycles2, 1.0 / 6));
-            r.keep("EdtGhdop2", "1313,17898691795",
-                   "kept: 1.080 times the pinion's 1215,4502202043 where the life factor gives 1.049 (both "
-                   "cycle numbers below NHlim); the level of either needs the surface roughness, which the "
-                   "example does not give");
+            const double speed = kProgramPi * referenceDiameter(p.pinion) * kSpeed / 60000;
+            const QByteArray model = "allowable contact stress, sHlim/SH ZN ZR Zv: sHlim 17 HRC + 200, SH 1.2, "
+                                     "NHlim at HB 530, ZR 0.95, Zv 0.925 v^0.05 at the pair's v (pi 3.14159)";
+            r.edit("EdtGhlim1", "pinion's contact endurance limit, 17 HRC + 200", kContactEndurance.limit);
+            r.edit("EdtGhlim2", "wheel's contact endurance limit, 17 HRC + 200", kContactEndurance.limit);
+            r.edit("EdtGhdop1", "pinion's " + model, allowableContactStress(kContactEndurance, cycles1, speed));
+            r.edit("EdtGhdop2", "wheel's " + model, allowableContactStress(kContactEndurance, cycles2, speed));
+            // The levels of the bending stresses are no rows (see above); one steel, one hardness and one
+            // load leave their ratios to the tooth form factors and widths, and to the size factors.
+            r.ratio("EdtGf1", "EdtGf2", "bending stresses, (YFS1 bw2)/(YFS2 bw1), YFS = 3.47 + 13.2/z",
+                    toothFormFactorUnshifted(p.pinion.z) * kWheelWidth /
+                        (toothFormFactorUnshifted(p.wheel.z) * kPinionWidth));
+            r.ratio("EdtGfdop1", "EdtGfdop2", "allowable bending stresses, YX1/YX2, YX = 1.05 - 0.000125 d",
+                    bendingSizeFactor(referenceDiameter(p.pinion)) / bendingSizeFactor(referenceDiameter(p.wheel)));
         }
         {
             Rows r(all, "cylindrical drawing tables");
@@ -376,7 +385,6 @@ const QList<Row> &exampleRows()
             const BevelPair &p = kBevel;
             for (const bool wheel : {false, true}) {
                 const char *memo = wheel ? "Memo2" : "Memo1";
-                r.takenCell(memo, "xe", "shift", wheel ? p.x2 : p.x1);
                 r.cell(memo, "d", "pitch cone", degrees(pitchConeAngle(p, wheel)));
                 r.cell(memo, "da", "tip cone", degrees(tipConeAngle(p, wheel)));
                 r.cell(memo, "df", "root cone", degrees(rootConeAngle(p, wheel)));
@@ -398,6 +406,10 @@ struct Shown
     qint64 units = 0;
     double unit = 0;
     bool ok = false;
+    // a quotient of two fields: its value, and how far the fields' last digits leave it open
+    bool isRatio = false;
+    double ratio = 0;
+    double ratioSpread = 0;
 };
 
 // "210", "1,41371", "0.25", "-0,015531".
@@ -442,10 +454,28 @@ Shown valueCell(const QString &cell)
     return angle(numbers.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
+// Each field may be rounded or truncated in its last digit, so either may be off by up to one of its
+// units; the quotient by the sum of their relative errors.
+Shown quotient(const Shown &numerator, const Shown &denominator)
+{
+    Shown shown{numerator.text + QStringLiteral(" / ") + denominator.text};
+    if (!numerator.ok || !denominator.ok || denominator.units == 0 || numerator.units == 0)
+        return shown;
+    const double n = numerator.units * numerator.unit;
+    const double d = denominator.units * denominator.unit;
+    shown.ok = true;
+    shown.isRatio = true;
+    shown.ratio = n / d;
+    shown.ratioSpread = std::abs(n / d) * (numerator.unit / std::abs(n) + denominator.unit / std::abs(d));
+    return shown;
+}
+
 bool agrees(double value, const Shown &shown)
 {
     if (!shown.ok)
         return false;
+    if (shown.isRatio)
+        return std::abs(value - shown.ratio) <= shown.ratioSpread + std::abs(value) * 1e-15;
     const double units = value / shown.unit;
     // what the arithmetic of the formulas may lose, so that 210 computed as 209.99999999999997
     // still truncates to 210
@@ -505,6 +535,8 @@ Shown read(QWidget *window, const Row &row)
         return valueCell(tableCell(window, row.names.at(0), row.names.at(1)));
     case Reading::Caption:
         return decimal(caption(window, row.names.at(0)));
+    case Reading::Ratio:
+        return quotient(decimal(editText(window, row.names.at(0))), decimal(editText(window, row.names.at(1))));
     }
     return {};
 }
@@ -585,6 +617,43 @@ private slots:
         QTest::newRow("a second off") << QStringList{"11", "21", "52"} << 11.364877 << false;
         QTest::newRow("minutes off") << QStringList{"11", "20", "54"} << 11.364877 << false;
     }
+    // A quotient of two fields: within what their last digits leave open, and no further.
+    void ratioAgreementRule_data()
+    {
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("agreeing");
+        // 1.5 / 1.2 = 1.25; the fields leave it open by 1.25 (0.1/1.5 + 0.1/1.2) = 0.1875
+        QTest::newRow("exact") << "1,5"
+                               << "1,2" << 1.25 << true;
+        QTest::newRow("at the edge of the digits") << "1,5"
+                                                   << "1,2" << 1.25 + 0.1874 << true;
+        QTest::newRow("past the edge of the digits") << "1,5"
+                                                     << "1,2" << 1.25 + 0.1876 << false;
+        QTest::newRow("below, past the edge") << "1,5"
+                                              << "1,2" << 1.25 - 0.1876 << false;
+        QTest::newRow("fifteen digits, exact") << "159,835218665894"
+                                               << "143,389454478945" << 3.91 * 65 / (3.80 * 60) << true;
+        QTest::newRow("fifteen digits, the widths left out") << "159,835218665894"
+                                                             << "143,389454478945" << 3.91 / 3.80 << false;
+        QTest::newRow("fifteen digits, off in the eleventh")
+            << "159,835218665894"
+            << "143,389454478945" << 3.91 * 65 / (3.80 * 60) * (1 + 1e-10) << false;
+        QTest::newRow("denominator zero") << "1,5"
+                                          << "0" << 0.0 << false;
+        QTest::newRow("not a number") << "1,5"
+                                      << "x" << 1.0 << false;
+    }
+    void ratioAgreementRule()
+    {
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(double, value);
+        QFETCH(bool, agreeing);
+        QCOMPARE(agrees(value, quotient(decimal(numerator), decimal(denominator))), agreeing);
+    }
+
     void agreementRule()
     {
         QFETCH(QStringList, texts);
@@ -612,6 +681,14 @@ private slots:
         QTest::newRow("m = 1, z = 30: base tangent length") << "10.7526" << baseTangentLength(unit30, 4);
         QTest::newRow("m = 1, x = 0: constant chord") << "1.3870" << constantChord(unit20, 22).thickness;
         QTest::newRow("m = 1, x = 0: height to the constant chord") << "0.7476" << constantChord(unit20, 22).height;
+        QTest::newRow("m = 1, z = 20: chordal thickness on the reference circle")
+            << "1.5692" << gaugeChord(unit20, tipDiameter(unit20)).thickness;
+        QTest::newRow("m = 1, z = 20: height to that chord")
+            << "1.0308" << gaugeChord(unit20, tipDiameter(unit20)).height;
+        QTest::newRow("m = 1, z = 30: chordal thickness on the reference circle")
+            << "1.5701" << gaugeChord(unit30, tipDiameter(unit30)).thickness;
+        QTest::newRow("m = 1, z = 30: height to that chord")
+            << "1.0206" << gaugeChord(unit30, tipDiameter(unit30)).height;
         QTest::newRow("spur pair without shift: zone factor ZH") << "2.495" << zoneFactor(Pair{unit20, unit30});
     }
     void formulaAgreesWithTables()

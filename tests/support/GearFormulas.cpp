@@ -154,6 +154,20 @@ Chord toothChord(const Gear &g, double tip, double r)
     return {2 * r * std::sin(halfAngle), g.internal ? middle - tip / 2 : tip / 2 - middle};
 }
 
+Chord radialChord(const Gear &g, double tip, double r)
+{
+    const double alphaT = transverseAngle(g);
+    const double reference = (kPi / 2 + (g.internal ? -2 : 2) * g.x * std::tan(g.alpha)) / g.z;
+    const double halfAngle = g.internal ? reference - involute(alphaT) : reference + involute(alphaT);
+    const double middle = r * std::cos(halfAngle);
+    return {2 * r * std::sin(halfAngle), g.internal ? middle - tip / 2 : tip / 2 - middle};
+}
+
+Chord gaugeChord(const Gear &g, double tip)
+{
+    return toothChord(g, tip, g.internal ? tip / 2 + g.m : tip / 2 - g.m);
+}
+
 double sectionRadius(double tip, double root, int k, int count)
 {
     return tip / 2 + k * (root - tip) / 2 / (count - 1);
@@ -335,6 +349,33 @@ double contactStress(const Pair &p, double torque1, double width, double elastic
     const double u = gearRatio(p);
     return elasticityFactor * zoneFactor(p) * contactRatioFactor(p) *
            std::sqrt(tangentialForce(p, torque1) * loadFactor * (u + 1) / (width * d1 * u));
+}
+
+double contactEnduranceLimit(double hrc)
+{
+    return 17 * hrc + 200;
+}
+
+double baseContactCycles(double brinell)
+{
+    return 30 * std::pow(brinell, 2.4);
+}
+
+double allowableContactStress(const ContactEndurance &e, double cycles, double pitchLineSpeed)
+{
+    const double life = std::pow(baseContactCycles(e.brinell) / cycles, 1.0 / 6);
+    const double speed = 0.925 * std::pow(pitchLineSpeed, 0.05);
+    return e.limit / e.safety * life * e.roughness * speed;
+}
+
+double toothFormFactorUnshifted(double z)
+{
+    return 3.47 + 13.2 / z;
+}
+
+double bendingSizeFactor(double d)
+{
+    return 1.05 - 0.000125 * d;
 }
 
 } // namespace gearformulas

@@ -67,6 +67,15 @@ struct Chord
     double height;
 };
 Chord toothChord(const Gear &g, double tip, double r);
+// Inside the base circle, where a gear has no involute: the chord of a tooth whose flanks go on
+// radially from the base circle, 2r·sin(ψb) with ψb the flank's angle there (π/2z + 2x·tan α/z + inv αt
+// for an external gear), and its height from the tip circle. This is not the fillet that the cutter's
+// tip leaves on the cut tooth: it is the rule by which the result windows' sections there follow.
+Chord radialChord(const Gear &g, double tip, double r);
+// The gauge chord of the result windows: at the circle one module from the tip circle, inwards for an
+// external gear and outwards for an internal one; on the reference circle where the tip is the rack's
+// (ha* = 1, no shift) and off it where a rule has shortened the tip.
+Chord gaugeChord(const Gear &g, double tip);
 // The k-th (0 to count − 1) of `count` circles evenly spaced from the tip circle to the root circle.
 double sectionRadius(double tip, double root, int k, int count = 8);
 // The constant chord (touching both flanks where the rack's flanks touch them) and its height.
@@ -149,5 +158,26 @@ double contactDynamicFactor(const Pair &p, double torque1, double n1, double wid
 // σH = ZE·ZH·Zε·√(FtH·KH·(u + 1) / (bw·d1·u)), with the elasticity factor ZE in √MPa (190 for two
 // steel gears) and the product of the load factors KH = KA·KHv·KHβ·KHα.
 double contactStress(const Pair &p, double torque1, double width, double elasticityFactor, double loadFactor);
+
+// The allowable contact stress of a gear that sees fewer load cycles than its base number:
+// σHP = σHlim / SH · ZN · ZR · Zv, with the life factor ZN = (NHlim / NK)^(1/6), the base number
+// NHlim = 30·HB^2.4, and the speed factor Zv = 0.925·v^0.05 for the pair's pitch line speed v in m/s
+// (one speed for both gears of a pair). σHlim = 17·HRC + 200 for a case-hardened surface.
+struct ContactEndurance
+{
+    double limit;     // σHlim, MPa
+    double safety;    // SH
+    double brinell;   // HB, for the base number of cycles
+    double roughness; // ZR
+};
+double contactEnduranceLimit(double hrc);
+double baseContactCycles(double brinell);
+double allowableContactStress(const ContactEndurance &e, double cycles, double pitchLineSpeed);
+
+// What sets the bending stresses of the two gears of one steel and one hardness apart: the tooth form
+// factor YFS = 3.47 + 13.2/z of an external spur gear without shift (σF goes with YFS/bw), and the size
+// factor YX = 1.05 − 0.000125·d for d in mm (σFP goes with YX).
+double toothFormFactorUnshifted(double z);
+double bendingSizeFactor(double d);
 
 } // namespace gearformulas
