@@ -1,10 +1,12 @@
 #include "Menu_red.h"
 
 #include "HelpTopics.h"
+#include "ResultWindow.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "ui_Menu_red.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -22,6 +24,63 @@ bool askExit()
     return platform::confirm(QStringLiteral("Вы действительно хотите выйти из программы ?"));
 }
 
+bool drawnAlikeActiveOrNot(const QWidget *w)
+{
+    return w->palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
+// The frame's share of the news that a modal dialog blocks or unblocks the main window and that the
+// main window is activated or deactivated. Qt hands it to every child window of the frame, one by
+// one, and each passes it on to every control it holds: with hundreds of result windows open, every
+// showing and hiding of an input dialog would cost thousands of events, and each "Рассчитать" would
+// be slower than the one before. A result window does nothing with the blocking news, and one that
+// is not the active child window and is drawn alike in both states does nothing with the activation
+// news either: on the frame's viewport, this passes the news on to the other child windows only.
+class QuietResultWindows : public QObject
+{
+public:
+    explicit QuietResultWindows(QWidget *viewport) : QObject(viewport) { viewport->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        bool activation = false;
+        switch (event->type()) {
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            activation = true;
+            break;
+        default:
+            return false;
+        }
+        auto *viewport = static_cast<QWidget *>(watched);
+        // What the viewport itself does with the news, then its children as QWidget::event passes it on.
+        if (activation && viewport->isVisible() && !drawnAlikeActiveOrNot(viewport))
+            viewport->update();
+        const QWidget *modal = QApplication::activeModalWidget();
+        const auto *area = qobject_cast<const QMdiArea *>(viewport->parentWidget());
+        const QMdiSubWindow *active = area ? area->activeSubWindow() : nullptr;
+        const QObjectList children = viewport->children();
+        for (QObject *child : children) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (!w || w->isWindow() || w == modal || (activation && !w->isVisible()))
+                continue;
+            if (auto *result = qobject_cast<app::ResultWindow *>(w)) {
+                if (!activation)
+                    continue;
+                if (result != active && result->widget() && drawnAlikeActiveOrNot(result) &&
+                    drawnAlikeActiveOrNot(result->widget()))
+                    continue;
+            }
+            QCoreApplication::sendEvent(w, event);
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMain_Menu>())
@@ -32,6 +91,9 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     // A child window that reaches past the frame can still be scrolled into reach.
     ui->mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The news of modal dialogs and of the main window's activation reaches the result windows only
+    // where they do something with it (see QuietResultWindows): one filter for the whole frame.
+    new QuietResultWindows(ui->mdiArea->viewport());
 
     platform::connectHandler(ui->cmdExit, &QAction::triggered, this, [this] { cmdExitClick(); });
     platform::connectHandler(ui->Tile1, &QAction::triggered, this, [this] { Tile1Click(); });

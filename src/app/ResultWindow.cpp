@@ -9,83 +9,17 @@
 #include "platform/TextFile.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QStyle>
 
 namespace app {
-namespace {
-
-bool drawnAlikeActiveOrNot(const QWidget *w)
-{
-    return w->palette().isEqual(QPalette::Active, QPalette::Inactive);
-}
-
-// Qt hands the news that a modal dialog blocks or unblocks the main window, and that the main window
-// is activated or deactivated, to every child window of the frame, one by one, and each passes it on
-// to its own children: with hundreds of result windows open, every showing and hiding of an input
-// dialog costs thousands of events, and the next "Рассчитать" grows slower with every window open. A
-// result window does nothing with the blocking news; one that is not the active child window and is
-// drawn alike in both states does nothing with the activation news either. Installed on the frame's
-// viewport, this passes the news on to the other child windows only.
-class QuietResultWindows : public QObject
-{
-public:
-    explicit QuietResultWindows(QWidget *viewport) : QObject(viewport) { viewport->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        bool activation = false;
-        switch (event->type()) {
-        case QEvent::WindowBlocked:
-        case QEvent::WindowUnblocked:
-            break;
-        case QEvent::WindowActivate:
-        case QEvent::WindowDeactivate:
-            activation = true;
-            break;
-        default:
-            return false;
-        }
-        auto *viewport = static_cast<QWidget *>(watched);
-        // What the viewport itself does with the news, then its children as QWidget::event passes it on.
-        if (activation && viewport->isVisible() && !drawnAlikeActiveOrNot(viewport))
-            viewport->update();
-        const QWidget *modal = QApplication::activeModalWidget();
-        const auto *area = qobject_cast<const QMdiArea *>(viewport->parentWidget());
-        const QMdiSubWindow *active = area ? area->activeSubWindow() : nullptr;
-        const QObjectList children = viewport->children();
-        for (QObject *child : children) {
-            auto *w = qobject_cast<QWidget *>(child);
-            if (!w || w->isWindow() || w == modal || (activation && !w->isVisible()))
-                continue;
-            if (auto *result = qobject_cast<ResultWindow *>(w)) {
-                if (!activation)
-                    continue;
-                if (result != active && result->widget() && drawnAlikeActiveOrNot(result) &&
-                    drawnAlikeActiveOrNot(result->widget()))
-                    continue;
-            }
-            QCoreApplication::sendEvent(w, event);
-        }
-        return true;
-    }
-};
-
-} // namespace
-
 ResultWindow::ResultWindow(QMdiArea *frame, Placement placement)
     : QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_placement(placement)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    QWidget *viewport = frame->viewport();
-    if (!viewport->findChild<QuietResultWindows *>(QString(), Qt::FindDirectChildrenOnly))
-        new QuietResultWindows(viewport);
     frame->addSubWindow(this);
     setWidget(new QWidget);
 }
@@ -132,25 +66,6 @@ void ResultWindow::open()
     }
     move(qMax(0, position.x()), qMax(0, position.y()));
     show();
-}
-
-bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == widget()) {
-        switch (event->type()) {
-        case QEvent::WindowBlocked:
-        case QEvent::WindowUnblocked:
-            return true;
-        case QEvent::WindowActivate:
-        case QEvent::WindowDeactivate:
-            if (widget()->palette().isEqual(QPalette::Active, QPalette::Inactive))
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
-    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void ResultWindow::activate()

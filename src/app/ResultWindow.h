@@ -48,11 +48,6 @@ protected:
     // its title the window's title. Shows the window at its opening position.
     void open();
 
-    // Qt hands the news that a modal dialog blocks the main window, or that the main window becomes
-    // active, to every control of every child window, one by one: with a hundred result windows open
-    // that is some 13,000 events per dialog shown. A form drawn alike in both states needs none.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     Placement m_placement;
 };
