@@ -32,7 +32,7 @@ void AccuracyGradeDialog::selectPresets()
 
 void AccuracyGradeDialog::BtnPutToScreenClick()
 {
-    close();
+    finish();
     PutTablesToScreen(frame(), m_pinionFile, m_wheelFile, m_helpTopic);
 }
 

@@ -20,7 +20,7 @@ TformVvodNarGeomProekt::~TformVvodNarGeomProekt() = default;
 
 void TformVvodNarGeomProekt::VvodClick()
 {
-    close();
+    finish();
     const int choice = ui->rgChoose->itemIndex();
     auto *window = new TformVivodNarGeomProekt(frame());
     // The three worked results, one for each thing the user may determine.
