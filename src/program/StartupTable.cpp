@@ -9,28 +9,29 @@
 #include "strength/Startup.h"
 
 namespace app {
-namespace {
 
 // The program's long-lived windows in their order of creation, after the main window.
-const StartupOrder kOrder = {
-    "formViborNarGeom",
-    "formVvodNarGeomProverka",
-    "formViborProchZub",
-    "formVvodProchStand",
-    "formDoTabCiL",
-    "formViborWnuGeom",
-    "formVvodWnuGeomObchii",
-    "formVvodKonGeomProverka",
-    "formVvodWnuGeomStandart",
-    "formVvodNarGeomProekt",
-    "FormVvodEvolvProchObchii",
-    "formTabKon1",
-    "formDoTabKon2",
-    "formAbout",
-    "formTabCiL1",
-};
-
-} // namespace
+const StartupOrder &startupOrder()
+{
+    static const StartupOrder order = {
+        "formViborNarGeom",
+        "formVvodNarGeomProverka",
+        "formViborProchZub",
+        "formVvodProchStand",
+        "formDoTabCiL",
+        "formViborWnuGeom",
+        "formVvodWnuGeomObchii",
+        "formVvodKonGeomProverka",
+        "formVvodWnuGeomStandart",
+        "formVvodNarGeomProekt",
+        "FormVvodEvolvProchObchii",
+        "formTabKon1",
+        "formDoTabKon2",
+        "formAbout",
+        "formTabCiL1",
+    };
+    return order;
+}
 
 const StartupWindows &startupTable()
 {
@@ -40,7 +41,7 @@ const StartupWindows &startupTable()
              {geometry_external::startupWindows(), geometry_internal::startupWindows(),
               geometry_bevel::startupWindows(), drawing_tables::startupWindows(), strength::startupWindows()})
             rows.insert(rows.end(), part.begin(), part.end());
-        return inStartupOrder(std::move(rows), kOrder);
+        return inStartupOrder(std::move(rows), startupOrder());
     }();
     return table;
 }
