@@ -22,49 +22,43 @@ PairRowEnds PairRowEnds::spaced()
             QStringLiteral("aw = "), QStringLiteral("e = "),    QStringLiteral("Alfa (tw) = ")};
 }
 
-QStringList pairParameterLines(const PairRowEnds &ends, const QLineEdit *module, const QLineEdit *profileAngle,
-                               const QLineEdit *addendum, const QLineEdit *clearance, const QLineEdit *ratio,
-                               const QLineEdit *helixDegrees, const QLineEdit *helixMinutes,
-                               const QLineEdit *helixSeconds, const QLineEdit *centreDistance,
-                               const QLineEdit *contactRatio, const QLineEdit *workingAngle)
+QStringList pairParameterLines(const PairRowEnds &ends, const PairFields &pair)
 {
     return {
-        QStringLiteral("Модуль ") + ends.module + module->text(),
-        QStringLiteral("Угол главного профиля ") + ends.profileAngle + profileAngle->text(),
-        QStringLiteral("Коэффициент высоты головки зуба ") + ends.addendum + addendum->text(),
-        QStringLiteral("Коэффициент радиального зазора  ") + ends.clearance + clearance->text(),
-        QStringLiteral("Передаточное отношение ") + ends.ratio + ratio->text(),
+        QStringLiteral("Модуль ") + ends.module + pair.module->text(),
+        QStringLiteral("Угол главного профиля ") + ends.profileAngle + pair.profileAngle->text(),
+        QStringLiteral("Коэффициент высоты головки зуба ") + ends.addendum + pair.addendum->text(),
+        QStringLiteral("Коэффициент радиального зазора  ") + ends.clearance + pair.clearance->text(),
+        QStringLiteral("Передаточное отношение ") + ends.ratio + pair.ratio->text(),
         QStringLiteral("Внешний угол наклона зубьев  ") + ends.helixAngle +
-            angleText(helixDegrees, helixMinutes, helixSeconds),
-        QStringLiteral("Межосевое расстояние           ") + ends.centreDistance + centreDistance->text(),
-        QStringLiteral("Коэффициент перекрытия         ") + ends.contactRatio + contactRatio->text(),
-        QStringLiteral("Угол зацепления              ") + ends.workingAngle + workingAngle->text(),
+            angleText(pair.helixDegrees, pair.helixMinutes, pair.helixSeconds),
+        QStringLiteral("Межосевое расстояние           ") + ends.centreDistance + pair.centreDistance->text(),
+        QStringLiteral("Коэффициент перекрытия         ") + ends.contactRatio + pair.contactRatio->text(),
+        QStringLiteral("Угол зацепления              ") + ends.workingAngle + pair.workingAngle->text(),
     };
 }
 
-QStringList cylindricalGearLines(const QString &heading, const QLineEdit *z, const QLineEdit *x, const QLineEdit *da,
-                                 const QLineEdit *d, const QLineEdit *db, const QLineEdit *dw, const QLineEdit *df,
-                                 const QLineEdit *w, const QLineEdit *zn, const QLineEdit *sy, const QLineEdit *hay)
+QStringList cylindricalGearLines(const QString &heading, const CylindricalGearFields &gear)
 {
     return {
         dashes(116),
         heading,
         dashes(49),
-        teethCount() + QStringLiteral("______z = ") + z->text(),
-        QStringLiteral("Коэффициент коррекции  x = ") + x->text(),
+        teethCount() + QStringLiteral("______z = ") + gear.z->text(),
+        QStringLiteral("Коэффициент коррекции  x = ") + gear.x->text(),
         QStringLiteral("Диаметры :"),
         dashes(30),
-        QStringLiteral("Вершин_______da = ") + da->text(),
-        QStringLiteral("Делительный___d = ") + d->text(),
-        QStringLiteral("Основной_____ db = ") + db->text(),
-        QStringLiteral("Начальный____dw = ") + dw->text(),
-        QStringLiteral("Впадин________df = ") + df->text(),
+        QStringLiteral("Вершин_______da = ") + gear.da->text(),
+        QStringLiteral("Делительный___d = ") + gear.d->text(),
+        QStringLiteral("Основной_____ db = ") + gear.db->text(),
+        QStringLiteral("Начальный____dw = ") + gear.dw->text(),
+        QStringLiteral("Впадин________df = ") + gear.df->text(),
         QStringLiteral("Зубомерные размеры :"),
         dashes(30),
-        QStringLiteral("Длина общей нормали __________w = ") + w->text(),
-        QStringLiteral("Зубьев в длине общей нормали__zn = ") + zn->text(),
-        QStringLiteral("Толщина по хорде_____________ sy = ") + sy->text(),
-        QStringLiteral("Высота до хорды _____________hay = ") + hay->text(),
+        QStringLiteral("Длина общей нормали __________w = ") + gear.w->text(),
+        QStringLiteral("Зубьев в длине общей нормали__zn = ") + gear.zn->text(),
+        QStringLiteral("Толщина по хорде_____________ sy = ") + gear.sy->text(),
+        QStringLiteral("Высота до хорды _____________hay = ") + gear.hay->text(),
     };
 }
 

@@ -37,32 +37,91 @@ struct PairRowEnds
     static PairRowEnds spaced();
 };
 
+// A cylindrical pair's fields in a result form, module to working pressure angle.
+struct PairFields
+{
+    const QLineEdit *module = nullptr;
+    const QLineEdit *profileAngle = nullptr;
+    const QLineEdit *addendum = nullptr;
+    const QLineEdit *clearance = nullptr;
+    const QLineEdit *ratio = nullptr;
+    const QLineEdit *helixDegrees = nullptr;
+    const QLineEdit *helixMinutes = nullptr;
+    const QLineEdit *helixSeconds = nullptr;
+    const QLineEdit *centreDistance = nullptr;
+    const QLineEdit *contactRatio = nullptr;
+    const QLineEdit *workingAngle = nullptr;
+};
+
 // The nine rows of a cylindrical pair's parameters, module to working pressure angle.
-QStringList pairParameterLines(const PairRowEnds &ends, const QLineEdit *module, const QLineEdit *profileAngle,
-                               const QLineEdit *addendum, const QLineEdit *clearance, const QLineEdit *ratio,
-                               const QLineEdit *helixDegrees, const QLineEdit *helixMinutes,
-                               const QLineEdit *helixSeconds, const QLineEdit *centreDistance,
-                               const QLineEdit *contactRatio, const QLineEdit *workingAngle);
+QStringList pairParameterLines(const PairRowEnds &ends, const PairFields &pair);
 
 // The same from a result form whose fields are named BModul … Balfatw.
 template <class Form> QStringList pairParameterLines(const Form &ui, const PairRowEnds &ends)
 {
-    return pairParameterLines(ends, ui.BModul, ui.BAlfa, ui.Bha, ui.Bc, ui.Bu, ui.BGrad, ui.Bmin, ui.BSec, ui.BAw,
-                              ui.Be, ui.Balfatw);
+    PairFields pair;
+    pair.module = ui.BModul;
+    pair.profileAngle = ui.BAlfa;
+    pair.addendum = ui.Bha;
+    pair.clearance = ui.Bc;
+    pair.ratio = ui.Bu;
+    pair.helixDegrees = ui.BGrad;
+    pair.helixMinutes = ui.Bmin;
+    pair.helixSeconds = ui.BSec;
+    pair.centreDistance = ui.BAw;
+    pair.contactRatio = ui.Be;
+    pair.workingAngle = ui.Balfatw;
+    return pairParameterLines(ends, pair);
 }
 
-// One cylindrical gear's block under its heading: teeth, correction, diameters, gauge dimensions.
-QStringList cylindricalGearLines(const QString &heading, const QLineEdit *z, const QLineEdit *x, const QLineEdit *da,
-                                 const QLineEdit *d, const QLineEdit *db, const QLineEdit *dw, const QLineEdit *df,
-                                 const QLineEdit *w, const QLineEdit *zn, const QLineEdit *sy, const QLineEdit *hay);
+// One cylindrical gear's fields in a result form: teeth, correction, diameters, gauge dimensions.
+struct CylindricalGearFields
+{
+    const QLineEdit *z = nullptr;   // number of teeth
+    const QLineEdit *x = nullptr;   // correction
+    const QLineEdit *da = nullptr;  // tip diameter
+    const QLineEdit *d = nullptr;   // reference diameter
+    const QLineEdit *db = nullptr;  // base diameter
+    const QLineEdit *dw = nullptr;  // pitch diameter
+    const QLineEdit *df = nullptr;  // root diameter
+    const QLineEdit *w = nullptr;   // base tangent length
+    const QLineEdit *zn = nullptr;  // teeth spanned by it
+    const QLineEdit *sy = nullptr;  // chordal thickness
+    const QLineEdit *hay = nullptr; // height to the chord
+};
+
+// One cylindrical gear's block under its heading.
+QStringList cylindricalGearLines(const QString &heading, const CylindricalGearFields &gear);
 
 // The pinion's block, then the wheel's, from a result form whose fields are named Bz1 … Bhay2.
 template <class Form> QStringList pinionAndWheelLines(const Form &ui)
 {
-    return cylindricalGearLines(QStringLiteral("Параметры шестерни :"), ui.Bz1, ui.Bx1, ui.Bda1, ui.Bd1, ui.Bdb1,
-                                ui.Bdw1, ui.Bdf1, ui.Bw1, ui.Bzn1, ui.Bsy1, ui.Bhay1) +
-           cylindricalGearLines(QStringLiteral("Параметры колеса :"), ui.Bz2, ui.Bx2, ui.Bda2, ui.Bd2, ui.Bdb2, ui.Bdw2,
-                                ui.Bdf2, ui.Bw2, ui.Bzn2, ui.Bsy2, ui.Bhay2);
+    CylindricalGearFields pinion;
+    pinion.z = ui.Bz1;
+    pinion.x = ui.Bx1;
+    pinion.da = ui.Bda1;
+    pinion.d = ui.Bd1;
+    pinion.db = ui.Bdb1;
+    pinion.dw = ui.Bdw1;
+    pinion.df = ui.Bdf1;
+    pinion.w = ui.Bw1;
+    pinion.zn = ui.Bzn1;
+    pinion.sy = ui.Bsy1;
+    pinion.hay = ui.Bhay1;
+    CylindricalGearFields wheel;
+    wheel.z = ui.Bz2;
+    wheel.x = ui.Bx2;
+    wheel.da = ui.Bda2;
+    wheel.d = ui.Bd2;
+    wheel.db = ui.Bdb2;
+    wheel.dw = ui.Bdw2;
+    wheel.df = ui.Bdf2;
+    wheel.w = ui.Bw2;
+    wheel.zn = ui.Bzn2;
+    wheel.sy = ui.Bsy2;
+    wheel.hay = ui.Bhay2;
+    return cylindricalGearLines(QStringLiteral("Параметры шестерни :"), pinion) +
+           cylindricalGearLines(QStringLiteral("Параметры колеса :"), wheel);
 }
 
 } // namespace gear_report

@@ -12,8 +12,23 @@ namespace {
 // One gear's part of the report, under its heading: the same literals for the pinion and the wheel.
 struct GearFields
 {
-    const QLineEdit *z, *x, *dae, *de, *dsrez, *dfe, *bwGol, *b;
-    const QLineEdit *tipGrad, *tipMin, *tipSec, *pitchGrad, *pitchMin, *pitchSec, *rootGrad, *rootMin, *rootSec;
+    const QLineEdit *z = nullptr;
+    const QLineEdit *x = nullptr;
+    const QLineEdit *dae = nullptr;
+    const QLineEdit *de = nullptr;
+    const QLineEdit *dsrez = nullptr;
+    const QLineEdit *dfe = nullptr;
+    const QLineEdit *bwGol = nullptr;
+    const QLineEdit *b = nullptr;
+    const QLineEdit *tipGrad = nullptr;
+    const QLineEdit *tipMin = nullptr;
+    const QLineEdit *tipSec = nullptr;
+    const QLineEdit *pitchGrad = nullptr;
+    const QLineEdit *pitchMin = nullptr;
+    const QLineEdit *pitchSec = nullptr;
+    const QLineEdit *rootGrad = nullptr;
+    const QLineEdit *rootMin = nullptr;
+    const QLineEdit *rootSec = nullptr;
 };
 
 QStringList gearLines(const QString &heading, const GearFields &g)
@@ -60,6 +75,42 @@ QString TformVivodKonGeomProverka::reportFileName() const
 
 QStringList TformVivodKonGeomProverka::reportLines() const
 {
+    GearFields pinion;
+    pinion.z = ui->Bz1;
+    pinion.x = ui->Bx1;
+    pinion.dae = ui->Bdae1;
+    pinion.de = ui->Bde1;
+    pinion.dsrez = ui->Bd_srez1;
+    pinion.dfe = ui->Bdfe1;
+    pinion.bwGol = ui->Bbw_gol1;
+    pinion.b = ui->Bb1;
+    pinion.tipGrad = ui->Bba1_grad;
+    pinion.tipMin = ui->Bba1_min;
+    pinion.tipSec = ui->Bba1_sec;
+    pinion.pitchGrad = ui->edtf1_grad;
+    pinion.pitchMin = ui->edtf1_min;
+    pinion.pitchSec = ui->edtf1_sec;
+    pinion.rootGrad = ui->Bbf1_grad;
+    pinion.rootMin = ui->Bbf1_min;
+    pinion.rootSec = ui->Bbf1_sec;
+    GearFields wheel;
+    wheel.z = ui->Bz2;
+    wheel.x = ui->Bx2;
+    wheel.dae = ui->Bdae2;
+    wheel.de = ui->Bde2;
+    wheel.dsrez = ui->Bd_srez2;
+    wheel.dfe = ui->Bdfe2;
+    wheel.bwGol = ui->Bbw_gol2;
+    wheel.b = ui->Bb2;
+    wheel.tipGrad = ui->Bba2_grad;
+    wheel.tipMin = ui->Bba2_min;
+    wheel.tipSec = ui->Bba2_sec;
+    wheel.pitchGrad = ui->edtf2_grad;
+    wheel.pitchMin = ui->edtf2_min;
+    wheel.pitchSec = ui->edtf2_sec;
+    wheel.rootGrad = ui->Bbf2_grad;
+    wheel.rootMin = ui->Bbf2_min;
+    wheel.rootSec = ui->Bbf2_sec;
     return QStringList{
                dashes(116),
                QStringLiteral("---------  Результаты расчета геометрии конической передачи   -----------"),
@@ -77,12 +128,6 @@ QStringList TformVivodKonGeomProverka::reportLines() const
                QStringLiteral("Внешнее конусное расстояние  Re=") + ui->BRe->text(),
                QStringLiteral("Радиальный зазор : ") + ui->BTip_rad_zazora->text(),
            } +
-           gearLines(QStringLiteral("Параметры шестерни :"),
-                     {ui->Bz1, ui->Bx1, ui->Bdae1, ui->Bde1, ui->Bd_srez1, ui->Bdfe1, ui->Bbw_gol1, ui->Bb1,
-                      ui->Bba1_grad, ui->Bba1_min, ui->Bba1_sec, ui->edtf1_grad, ui->edtf1_min, ui->edtf1_sec,
-                      ui->Bbf1_grad, ui->Bbf1_min, ui->Bbf1_sec}) +
-           gearLines(QStringLiteral("Параметры колеса :"),
-                     {ui->Bz2, ui->Bx2, ui->Bdae2, ui->Bde2, ui->Bd_srez2, ui->Bdfe2, ui->Bbw_gol2, ui->Bb2,
-                      ui->Bba2_grad, ui->Bba2_min, ui->Bba2_sec, ui->edtf2_grad, ui->edtf2_min, ui->edtf2_sec,
-                      ui->Bbf2_grad, ui->Bbf2_min, ui->Bbf2_sec});
+           gearLines(QStringLiteral("Параметры шестерни :"), pinion) +
+           gearLines(QStringLiteral("Параметры колеса :"), wheel);
 }

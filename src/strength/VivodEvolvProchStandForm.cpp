@@ -6,6 +6,27 @@
 
 using gear_report::dashes;
 
+namespace {
+
+// One gear's fields in the result window; the contact stress is one field for the pair.
+struct GearFields
+{
+    const QLineEdit *steel = nullptr;
+    const QLineEdit *width = nullptr;
+    const QLineEdit *speed = nullptr;
+    const QLineEdit *torque = nullptr;
+    const QLineEdit *contactSafety = nullptr;
+    const QLineEdit *bendingSafety = nullptr;
+    const QLineEdit *contactLimit = nullptr;
+    const QLineEdit *bendingLimit = nullptr;
+    const QLineEdit *hardness = nullptr;
+    const QLineEdit *allowedContact = nullptr;
+    const QLineEdit *bending = nullptr;
+    const QLineEdit *allowedBending = nullptr;
+};
+
+} // namespace
+
 TformVivodProchStand::TformVivodProchStand(QMdiArea *frame)
     : app::ReportWindow(frame, app::Placement::ClientCenter, strength::kHelpStandard),
       ui(std::make_unique<Ui::TformVivodProchStand>())
@@ -24,37 +45,58 @@ QString TformVivodProchStand::reportFileName() const
 QStringList TformVivodProchStand::reportLines() const
 {
     const auto t = [](const QLineEdit *edit) { return edit->text(); };
-    // The pinion's and the wheel's part: the same literals, each gear's own fields; the contact
-    // stress is one field for the pair.
-    const auto gear = [&t, this](const QString &title, const QLineEdit *stal, const QLineEdit *width,
-                                 const QLineEdit *oborot, const QLineEdit *mk, const QLineEdit *zapasKont,
-                                 const QLineEdit *zapasIzgib, const QLineEdit *ghlim, const QLineEdit *gflim,
-                                 const QLineEdit *tverd, const QLineEdit *ghdop, const QLineEdit *gf,
-                                 const QLineEdit *gfdop) {
+    // The pinion's and the wheel's part: the same literals, each gear's own fields.
+    const auto gear = [&t, this](const QString &title, const GearFields &g) {
         return QStringList{
             title,
             dashes(49),
             QStringLiteral("ИСХОДНЫЕ ДАННЫЕ :"),
             dashes(30),
-            QStringLiteral("Марка стали : ") + t(stal),
-            QStringLiteral("Ширина bw =") + t(width) + QStringLiteral(" мм."),
-            QStringLiteral("Частота вращения  n=") + t(oborot) + QStringLiteral(" об / мин."),
-            QStringLiteral("Крутящий момент Mk=") + t(mk) + QStringLiteral(" H * m"),
-            QStringLiteral("Коэффициент запаса прочности при расчете контактных напряжений = ") + t(zapasKont),
-            QStringLiteral("Коэффициент запаса прочности при расчете изгибных напряжений = ") + t(zapasIzgib),
-            QStringLiteral("Предел контактной выносливости  Gh lim = ") + t(ghlim) + QStringLiteral(" МПа"),
-            QStringLiteral("Предел изгибной выносливости Gf lim = ") + t(gflim) + QStringLiteral(" МПа"),
-            QStringLiteral("Твердость поверхности зуба = ") + t(tverd),
+            QStringLiteral("Марка стали : ") + t(g.steel),
+            QStringLiteral("Ширина bw =") + t(g.width) + QStringLiteral(" мм."),
+            QStringLiteral("Частота вращения  n=") + t(g.speed) + QStringLiteral(" об / мин."),
+            QStringLiteral("Крутящий момент Mk=") + t(g.torque) + QStringLiteral(" H * m"),
+            QStringLiteral("Коэффициент запаса прочности при расчете контактных напряжений = ") + t(g.contactSafety),
+            QStringLiteral("Коэффициент запаса прочности при расчете изгибных напряжений = ") + t(g.bendingSafety),
+            QStringLiteral("Предел контактной выносливости  Gh lim = ") + t(g.contactLimit) + QStringLiteral(" МПа"),
+            QStringLiteral("Предел изгибной выносливости Gf lim = ") + t(g.bendingLimit) + QStringLiteral(" МПа"),
+            QStringLiteral("Твердость поверхности зуба = ") + t(g.hardness),
             dashes(30),
             QStringLiteral("РЕЗУЛЬТАТЫ РАСЧЕТА ПРОЧНОСТИ :"),
             dashes(30),
             QStringLiteral("Расчетные контактные напряжения       Gh =") + t(ui->EdtGh) + QStringLiteral(" МПа"),
-            QStringLiteral("Допускаемое контактное напряжение Gh dop =") + t(ghdop) + QStringLiteral(" МПа"),
-            QStringLiteral("Расчетное напряжение изгиба           Gf =") + t(gf) + QStringLiteral(" МПа"),
-            QStringLiteral("Допускаемое напряжение изгиба     Gf dop =") + t(gfdop) + QStringLiteral(" МПа"),
+            QStringLiteral("Допускаемое контактное напряжение Gh dop =") + t(g.allowedContact) + QStringLiteral(" МПа"),
+            QStringLiteral("Расчетное напряжение изгиба           Gf =") + t(g.bending) + QStringLiteral(" МПа"),
+            QStringLiteral("Допускаемое напряжение изгиба     Gf dop =") + t(g.allowedBending) + QStringLiteral(" МПа"),
             dashes(116),
         };
     };
+    GearFields pinion;
+    pinion.steel = ui->EdtStal1;
+    pinion.width = ui->EdtWidth1;
+    pinion.speed = ui->EdtOborot1;
+    pinion.torque = ui->EdtMk1;
+    pinion.contactSafety = ui->EdtZapasKont1;
+    pinion.bendingSafety = ui->EdtZapasIzgib1;
+    pinion.contactLimit = ui->EdtGhlim1;
+    pinion.bendingLimit = ui->EdtGflim1;
+    pinion.hardness = ui->EdtTverd1;
+    pinion.allowedContact = ui->EdtGhdop1;
+    pinion.bending = ui->EdtGf1;
+    pinion.allowedBending = ui->EdtGfdop1;
+    GearFields wheel;
+    wheel.steel = ui->EdtStal2;
+    wheel.width = ui->EdtWidth2;
+    wheel.speed = ui->EdtOborot2;
+    wheel.torque = ui->EdtMk2;
+    wheel.contactSafety = ui->EdtZapasKont2;
+    wheel.bendingSafety = ui->EdtZapasIzgib2;
+    wheel.contactLimit = ui->EdtGhlim2;
+    wheel.bendingLimit = ui->EdtGflim2;
+    wheel.hardness = ui->EdtTverd2;
+    wheel.allowedContact = ui->EdtGhdop2;
+    wheel.bending = ui->EdtGf2;
+    wheel.allowedBending = ui->EdtGfdop2;
     return QStringList{
                dashes(152),
                QStringLiteral("- Результаты расчета прочности -"),
@@ -77,10 +119,5 @@ QStringList TformVivodProchStand::reportLines() const
                QStringLiteral("Скорость в зацеплении  V= ") + t(ui->EdtVzac),
                dashes(116),
            } +
-           gear(QStringLiteral("ПАРАМЕТРЫ ШЕСТЕРНИ :"), ui->EdtStal1, ui->EdtWidth1, ui->EdtOborot1, ui->EdtMk1,
-                ui->EdtZapasKont1, ui->EdtZapasIzgib1, ui->EdtGhlim1, ui->EdtGflim1, ui->EdtTverd1, ui->EdtGhdop1,
-                ui->EdtGf1, ui->EdtGfdop1) +
-           gear(QStringLiteral("ПАРАМЕТРЫ КОЛЕСА :"), ui->EdtStal2, ui->EdtWidth2, ui->EdtOborot2, ui->EdtMk2,
-                ui->EdtZapasKont2, ui->EdtZapasIzgib2, ui->EdtGhlim2, ui->EdtGflim2, ui->EdtTverd2, ui->EdtGhdop2,
-                ui->EdtGf2, ui->EdtGfdop2);
+           gear(QStringLiteral("ПАРАМЕТРЫ ШЕСТЕРНИ :"), pinion) + gear(QStringLiteral("ПАРАМЕТРЫ КОЛЕСА :"), wheel);
 }
