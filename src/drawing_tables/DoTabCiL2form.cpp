@@ -11,15 +11,15 @@ TformDoTabCiL::TformDoTabCiL(QMdiArea *frame)
       ui(std::make_unique<Ui::TformDoTabCiL>())
 {
     ui->setupUi(this);
-    setBaseWidgets(ui->BtnPutToScreen, ui->btnHelp,
-                   {
-                       {ui->cbStep_kinem_toch, QStringLiteral("8")},
-                       {ui->cbStep_plavn, QStringLiteral("8")},
-                       {ui->cbStep_kontakta_zub, QStringLiteral("7")},
-                       {ui->cbVid_Sopriagenia, QStringLiteral("B")},
-                       {ui->cbVid_dop_bok_zazor, QStringLiteral("b")},
-                       {ui->cbKlass_Otkl_aw, QStringLiteral("5")},
-                   });
+    setGradeWidgets(ui->BtnPutToScreen, ui->btnHelp,
+                    {
+                        {ui->cbStep_kinem_toch, QStringLiteral("8")},
+                        {ui->cbStep_plavn, QStringLiteral("8")},
+                        {ui->cbStep_kontakta_zub, QStringLiteral("7")},
+                        {ui->cbVid_Sopriagenia, QStringLiteral("B")},
+                        {ui->cbVid_dop_bok_zazor, QStringLiteral("b")},
+                        {ui->cbKlass_Otkl_aw, QStringLiteral("5")},
+                    });
 }
 
 TformDoTabCiL::~TformDoTabCiL() = default;

@@ -12,13 +12,13 @@ TformDoTabKon2::TformDoTabKon2(QMdiArea *frame)
 {
     ui->setupUi(this);
     // The kind of mating in Cyrillic capitals, unlike the cylindrical pair's Latin ones.
-    setBaseWidgets(ui->BtnPutToScreen, ui->btnHelp,
-                   {
-                       {ui->cbStep_kinem_toch, QStringLiteral("9")},
-                       {ui->cbStep_plavn, QStringLiteral("8")},
-                       {ui->cbStep_kontakta_zub, QStringLiteral("7")},
-                       {ui->cbVid_Sopriagenia, QStringLiteral("Х")},
-                   });
+    setGradeWidgets(ui->BtnPutToScreen, ui->btnHelp,
+                    {
+                        {ui->cbStep_kinem_toch, QStringLiteral("9")},
+                        {ui->cbStep_plavn, QStringLiteral("8")},
+                        {ui->cbStep_kontakta_zub, QStringLiteral("7")},
+                        {ui->cbVid_Sopriagenia, QStringLiteral("Х")},
+                    });
 }
 
 TformDoTabKon2::~TformDoTabKon2() = default;

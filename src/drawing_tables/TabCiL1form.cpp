@@ -11,7 +11,7 @@ TformTabCiL1::TformTabCiL1(QMdiArea *frame)
       ui(std::make_unique<Ui::TformTabCiL1>())
 {
     ui->setupUi(this);
-    setBaseWidgets(ui->Vvod, [this] { VvodClick(); }, ui->btnHelp, {ui->RGKorpus, ui->RGMetod});
+    setSetupWidgets(ui->Vvod, [this] { VvodClick(); }, ui->btnHelp, {ui->RGKorpus, ui->RGMetod});
 }
 
 TformTabCiL1::~TformTabCiL1() = default;

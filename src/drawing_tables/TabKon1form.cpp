@@ -10,7 +10,7 @@ TformTabKon1::TformTabKon1(QMdiArea *frame)
     : drawing_tables::TableSetupDialog(frame, drawing_tables::kHelpBevel), ui(std::make_unique<Ui::TformTabKon1>())
 {
     ui->setupUi(this);
-    setBaseWidgets(ui->Vvod, [this] { VvodClick(); }, ui->btnHelp, {ui->RGRevers, ui->RGMetod});
+    setSetupWidgets(ui->Vvod, [this] { VvodClick(); }, ui->btnHelp, {ui->RGRevers, ui->RGMetod});
 }
 
 TformTabKon1::~TformTabKon1() = default;

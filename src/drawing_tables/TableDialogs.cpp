@@ -14,7 +14,7 @@ AccuracyGradeDialog::AccuracyGradeDialog(QMdiArea *frame, app::HelpTopic helpTop
       m_helpTopic(helpTopic), m_pinionFile(std::move(pinionFile)), m_wheelFile(std::move(wheelFile))
 {}
 
-void AccuracyGradeDialog::setBaseWidgets(QAbstractButton *putToScreen, QAbstractButton *help, QList<Preset> presets)
+void AccuracyGradeDialog::setGradeWidgets(QAbstractButton *putToScreen, QAbstractButton *help, QList<Preset> presets)
 {
     app::InputDialog::setBaseWidgets(
         putToScreen, [this] { BtnPutToScreenClick(); }, help);
@@ -40,8 +40,8 @@ TableSetupDialog::TableSetupDialog(QMdiArea *frame, app::HelpTopic helpTopic)
     : app::InputDialog(frame, platform::Border::Single, platform::Position::MainWindowCenter, helpTopic)
 {}
 
-void TableSetupDialog::setBaseWidgets(QAbstractButton *Vvod, std::function<void()> onVvod, QAbstractButton *help,
-                                      const QList<platform::RadioGroup *> &radioGroups)
+void TableSetupDialog::setSetupWidgets(QAbstractButton *Vvod, std::function<void()> onVvod, QAbstractButton *help,
+                                       const QList<platform::RadioGroup *> &radioGroups)
 {
     app::InputDialog::setBaseWidgets(Vvod, std::move(onVvod), help);
     // Two items in two columns: one row.

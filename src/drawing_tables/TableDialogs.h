@@ -34,8 +34,9 @@ public:
 protected:
     AccuracyGradeDialog(QMdiArea *frame, app::HelpTopic helpTopic, QString pinionFile, QString wheelFile);
 
-    // Call once the form is built.
-    void setBaseWidgets(QAbstractButton *putToScreen, QAbstractButton *help, QList<Preset> presets);
+    // Call once the form is built. Named apart from the input dialog's setBaseWidgets, which it calls,
+    // so that neither hides the other.
+    void setGradeWidgets(QAbstractButton *putToScreen, QAbstractButton *help, QList<Preset> presets);
 
 private:
     void BtnPutToScreenClick();
@@ -52,9 +53,10 @@ class TableSetupDialog : public app::InputDialog
 protected:
     TableSetupDialog(QMdiArea *frame, app::HelpTopic helpTopic);
 
-    // Call once the form is built. The radio groups show their items side by side.
-    void setBaseWidgets(QAbstractButton *Vvod, std::function<void()> onVvod, QAbstractButton *help,
-                        const QList<platform::RadioGroup *> &radioGroups);
+    // Call once the form is built, in place of the input dialog's setBaseWidgets. The radio groups
+    // show their items side by side.
+    void setSetupWidgets(QAbstractButton *Vvod, std::function<void()> onVvod, QAbstractButton *help,
+                         const QList<platform::RadioGroup *> &radioGroups);
 
     // "Расчитать": this dialog goes, `grades` comes with its presets selected.
     void leadToAccuracyGrades(AccuracyGradeDialog *grades);
