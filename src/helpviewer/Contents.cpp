@@ -108,17 +108,30 @@ Tag readTag(const QString &text, qsizetype &at)
 
 } // namespace
 
-QList<ContentsEntry> parseContents(const QString &sitemap)
+Sitemap readSitemap(const QString &text)
 {
-    QList<ContentsEntry> root;
-    // The lists being filled, outermost first. A list opened right after an entry belongs to that
-    // entry; one opened where there is no entry yet goes on filling the list around it.
-    QList<QList<ContentsEntry> *> levels{&root};
+    Sitemap result;
+    const QString sitemap = text.size() > SitemapBounds::largestText ? text.left(SitemapBounds::largestText) : text;
+    result.cutShort = text.size() > SitemapBounds::largestText;
+    qsizetype count = 0;
+    // The lists being filled, outermost first, at most `deepest` + 1 of them. A list opened right
+    // after an entry belongs to that entry; one opened where there is no entry yet goes on filling
+    // the list around it. `depth` counts the lists open, also those beyond the deepest kept.
+    QList<QList<ContentsEntry> *> levels{&result.entries};
+    qsizetype depth = 0;
     std::optional<ContentsEntry> open; // the entry whose parameters are being read
 
     auto finishEntry = [&] {
-        if (open && (!open->name.isEmpty() || !open->local.isEmpty()))
-            levels.last()->append(*open);
+        if (open && (!open->name.isEmpty() || !open->local.isEmpty())) {
+            if (count < SitemapBounds::mostEntries) {
+                if (open->name.size() > SitemapBounds::longestName)
+                    open->name = open->name.left(SitemapBounds::longestName - 1) + QChar(0x2026);
+                levels.last()->append(std::move(*open));
+                ++count;
+            } else {
+                result.cutShort = true;
+            }
+        }
         open.reset();
     };
 
@@ -152,16 +165,29 @@ QList<ContentsEntry> parseContents(const QString &sitemap)
                 open->local = value;
         } else if (tag.name == QLatin1String("ul")) {
             finishEntry();
+            ++depth;
+            if (levels.size() > SitemapBounds::deepest) {
+                result.cutDeep = true;
+                continue;
+            }
             QList<ContentsEntry> *current = levels.last();
             levels.append(current->isEmpty() ? current : &current->last().children);
         } else if (tag.name == QLatin1String("/ul")) {
             finishEntry();
-            if (levels.size() > 1)
+            if (depth > 0)
+                --depth;
+            // Lists beyond the deepest kept close without a level of their own.
+            if (levels.size() > 1 && depth < levels.size() - 1)
                 levels.removeLast();
         }
     }
     finishEntry();
-    return root;
+    return result;
+}
+
+QList<ContentsEntry> parseContents(const QString &sitemap)
+{
+    return readSitemap(sitemap).entries;
 }
 
 } // namespace helpviewer

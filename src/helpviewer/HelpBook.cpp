@@ -1,12 +1,13 @@
 #include "HelpBook.h"
 
 #include "Encoding.h"
+#include "PageCheck.h"
 #include "platform/HelpViewer.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <functional>
+#include <utility>
 
 namespace helpviewer {
 namespace {
@@ -74,18 +75,21 @@ QUrl HelpBook::findHome() const
     const QString topic = decodeAnsi(m_file.system().defaultTopic, m_codePage);
     if (!topic.isEmpty() && contains(urlOf(topic)))
         return urlOf(topic);
-    // The first page of the contents, in the order the tree shows them.
-    std::function<QUrl(const QList<ContentsEntry> &)> firstPage = [&](const QList<ContentsEntry> &entries) {
-        for (const ContentsEntry &entry : entries) {
-            if (!entry.local.isEmpty() && contains(urlOf(entry.local)))
-                return urlOf(entry.local);
-            if (const QUrl below = firstPage(entry.children); !below.isEmpty())
-                return below;
+    // The first page of the contents, in the order the tree shows them; walked with a stack of its
+    // own, the tree being as deep as the file makes it (within the sitemap's bounds).
+    QList<std::pair<const QList<ContentsEntry> *, qsizetype>> path{{&m_contents, 0}};
+    while (!path.isEmpty()) {
+        auto &[entries, next] = path.last();
+        if (next >= entries->size()) {
+            path.removeLast();
+            continue;
         }
-        return QUrl();
-    };
-    if (const QUrl first = firstPage(m_contents); !first.isEmpty())
-        return first;
+        const ContentsEntry &entry = entries->at(next++);
+        if (!entry.local.isEmpty() && contains(urlOf(entry.local)))
+            return urlOf(entry.local);
+        if (!entry.children.isEmpty())
+            path.append({&entry.children, 0});
+    }
     for (const char *name : {"/index.htm", "/index.html", "/default.htm", "/default.html"})
         if (contains(urlOf(QLatin1String(name))))
             return urlOf(QLatin1String(name));
@@ -128,28 +132,45 @@ bool HelpBook::contains(const QUrl &url) const
     return path != QLatin1String("/") && m_file.has(path);
 }
 
+QString HelpBook::notice(const QString &title, const QString &text) const
+{
+    return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
+                          "<p><a href=\"%3\">Начальная страница</a></p></body></html>")
+        .arg(title.toHtmlEscaped(), text.toHtmlEscaped(), m_home.toString(QUrl::FullyEncoded).toHtmlEscaped());
+}
+
 QString HelpBook::page(const QUrl &url) const
 {
     const QString path = objectPath(url);
+    const QString file = QDir::toNativeSeparators(m_file.path());
     const std::optional<QByteArray> bytes = path == QLatin1String("/") ? std::nullopt : m_file.read(path);
     if (!bytes) {
         const bool damaged = path != QLatin1String("/") && m_file.has(path);
-        const QString title = damaged ? QStringLiteral("Страница не читается") : QStringLiteral("Страница не найдена");
-        const QString text = damaged ? QStringLiteral("Страницу «%2» в файле справки «%1» не удалось прочитать: файл "
-                                                      "повреждён.")
-                                     : QStringLiteral("В файле справки «%1» нет страницы «%2».");
-        return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
-                              "<p><a href=\"%3\">Начальная страница</a></p></body></html>")
-            .arg(title, text.arg(QDir::toNativeSeparators(m_file.path()).toHtmlEscaped(), path.mid(1).toHtmlEscaped()),
-                 m_home.toString(QUrl::FullyEncoded).toHtmlEscaped());
+        if (damaged)
+            return notice(QStringLiteral("Страница не читается"),
+                          QStringLiteral("Страницу «%2» в файле справки «%1» не удалось прочитать: файл повреждён.")
+                              .arg(file, path.mid(1)));
+        return notice(QStringLiteral("Страница не найдена"),
+                      QStringLiteral("В файле справки «%1» нет страницы «%2».").arg(file, path.mid(1)));
     }
-    if (hasSuffix(path, {".png", ".gif", ".jpg", ".jpeg", ".bmp"}))
-        return QStringLiteral("<html><body><img src=\"%1\"></body></html>")
-            .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped());
-    if (hasSuffix(path, {".txt", ".css", ".js"}))
-        return QStringLiteral("<html><body><pre>%1</pre></body></html>")
-            .arg(decodeAnsi(*bytes, m_codePage).toHtmlEscaped());
-    return decodeHtml(*bytes, m_codePage);
+    QString html;
+    QString refusal = pageSizeRefusal(bytes->size());
+    if (refusal.isEmpty()) {
+        if (hasSuffix(path, {".png", ".gif", ".jpg", ".jpeg", ".bmp"}))
+            html = QStringLiteral("<html><body><img src=\"%1\"></body></html>")
+                       .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped());
+        else if (hasSuffix(path, {".txt", ".css", ".js"}))
+            html = QStringLiteral("<html><body><pre>%1</pre></body></html>")
+                       .arg(decodeAnsi(*bytes, m_codePage).toHtmlEscaped());
+        else
+            html = decodeHtml(*bytes, m_codePage);
+        refusal = pageRefusal(html);
+    }
+    if (!refusal.isEmpty())
+        return notice(QStringLiteral("Страница не показана"),
+                      QStringLiteral("Страницу «%2» файла справки «%1» программа просмотра не показывает: %3.")
+                          .arg(file, path.mid(1), refusal));
+    return html;
 }
 
 QString HelpBook::text(const QUrl &url) const

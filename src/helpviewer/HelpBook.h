@@ -41,7 +41,8 @@ public:
     QUrl urlOf(const QString &reference) const;
 
     bool contains(const QUrl &url) const;
-    // The page's text; for an address the file lacks, a page that says so and leads home.
+    // The page's text; for an address the file lacks, a page it cannot read or a page beyond
+    // `PageBounds`, a notice page that says so and leads home.
     QString page(const QUrl &url) const;
     // A style sheet's text, in the file's code page; empty when missing.
     QString text(const QUrl &url) const;
@@ -53,6 +54,7 @@ public:
 
 private:
     QUrl findHome() const;
+    QString notice(const QString &title, const QString &text) const;
 
     ChmFile m_file;
     int m_codePage;

@@ -68,18 +68,21 @@ HelpBrowser *HelpWindow::pageView() const
 
 void HelpWindow::fillContents()
 {
-    std::function<void(const QList<ContentsEntry> &, QTreeWidgetItem *)> add = [&](const QList<ContentsEntry> &entries,
-                                                                                   QTreeWidgetItem *parent) {
-        for (const ContentsEntry &entry : entries) {
+    // With a stack of its own, as deep as the sitemap's bounds let the tree be. Names are plain
+    // text, in the tool tip too (escaped, since a tool tip would render markup as rich text).
+    QList<std::pair<const QList<ContentsEntry> *, QTreeWidgetItem *>> pending{{&m_book.contents(), nullptr}};
+    while (!pending.isEmpty()) {
+        const auto [entries, parent] = pending.takeLast();
+        for (const ContentsEntry &entry : *entries) {
             auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui->contentsTree);
             item->setText(0, entry.name);
-            item->setToolTip(0, entry.name);
+            item->setToolTip(0, QStringLiteral("<p>%1</p>").arg(entry.name.toHtmlEscaped()));
             if (!entry.local.isEmpty())
                 item->setData(0, pageRole, m_book.urlOf(entry.local));
-            add(entry.children, item);
+            if (!entry.children.isEmpty())
+                pending.append({&entry.children, item});
         }
-    };
-    add(m_book.contents(), nullptr);
+    }
     ui->contentsTree->expandAll();
 }
 

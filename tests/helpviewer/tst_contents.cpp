@@ -18,6 +18,61 @@ QString entry(const QString &name, const QString &local = {})
     return text + QStringLiteral("</OBJECT>\n");
 }
 
+// `levels` entries "1", "2", … each in a list of its own inside the one before, closed, then "after".
+QString nested(int levels)
+{
+    QString text;
+    for (int level = 1; level <= levels; ++level)
+        text += "<UL>" + entry(QString::number(level), QString::number(level) + ".htm");
+    for (int level = 1; level <= levels; ++level)
+        text += "</UL>";
+    return text + entry("after", "after.htm");
+}
+
+QString flat(qsizetype entries)
+{
+    QString text = "<UL>";
+    for (qsizetype i = 1; i <= entries; ++i)
+        text += entry("e" + QString::number(i), "p.htm");
+    return text + "</UL>";
+}
+
+int depthOf(const QList<ContentsEntry> &entries)
+{
+    int depth = 0;
+    const QList<ContentsEntry> *level = &entries;
+    while (!level->isEmpty()) {
+        ++depth;
+        level = &level->first().children;
+    }
+    return depth;
+}
+
+qsizetype countOf(const QList<ContentsEntry> &entries)
+{
+    qsizetype count = 0;
+    QList<const QList<ContentsEntry> *> pending{&entries};
+    while (!pending.isEmpty()) {
+        const QList<ContentsEntry> *level = pending.takeLast();
+        count += level->size();
+        for (const ContentsEntry &e : *level)
+            pending.append(&e.children);
+    }
+    return count;
+}
+
+// The names of the deepest list, in order.
+QStringList deepestNames(const QList<ContentsEntry> &entries)
+{
+    const QList<ContentsEntry> *level = &entries;
+    while (!level->isEmpty() && !level->first().children.isEmpty())
+        level = &level->first().children;
+    QStringList names;
+    for (const ContentsEntry &e : *level)
+        names << e.name;
+    return names;
+}
+
 } // namespace
 
 class TestContents : public QObject
@@ -103,6 +158,74 @@ private slots:
         QFETCH(QString, sitemap);
         QFETCH(QString, expected);
         QCOMPARE(outline(helpviewer::parseContents(sitemap)), expected);
+    }
+
+    // What a sitemap may make the viewer hold: 64 levels, 20,000 entries, names of 256 characters, 16 Mi
+    // characters read. Deeper entries are listed at the deepest level in their order, and what
+    // follows the deep part returns to its own level.
+    void bounds_data()
+    {
+        QTest::addColumn<QString>("sitemap");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<qsizetype>("entries");
+        QTest::addColumn<QStringList>("deepest");
+        QTest::addColumn<QString>("last"); // the name of the last entry at the top level
+        QTest::addColumn<bool>("cutDeep");
+        QTest::addColumn<bool>("cutShort");
+        QTest::newRow("64 levels, all kept")
+            << nested(64) << 64 << qsizetype(65) << QStringList{"64"} << "after" << false << false;
+        QTest::newRow("65 levels: the 65th beside the 64th")
+            << nested(65) << 64 << qsizetype(66) << QStringList{"64", "65"} << "after" << true << false;
+        QStringList deep;
+        for (int level = 64; level <= 20000; ++level)
+            deep << QString::number(level);
+        QTest::newRow("30,000 levels: 64 kept, the entries' bound reached")
+            << nested(30000) << 64 << qsizetype(20000) << deep << "1" << true << true;
+        QTest::newRow("1,000 levels: what follows is back at the top")
+            << nested(1000) << 64 << qsizetype(1001) << QStringList() << "after" << true << false;
+        QTest::newRow("20,000 entries, all kept")
+            << flat(20000) << 1 << qsizetype(20000) << QStringList() << "e20000" << false << false;
+        QTest::newRow("20,001 entries: the last dropped")
+            << flat(20001) << 1 << qsizetype(20000) << QStringList() << "e20000" << false << true;
+        QTest::newRow("a name of 256 characters, whole")
+            << "<UL>" + entry(QString(256, 'x')) + "</UL>" << 1 << qsizetype(1) << QStringList() << QString(256, 'x')
+            << false << false;
+        QTest::newRow("a name of 257 characters, cut")
+            << "<UL>" + entry(QString(257, 'x')) + "</UL>" << 1 << qsizetype(1) << QStringList()
+            << QString(255, 'x') + QChar(0x2026) << false << false;
+        QTest::newRow("a name of 1 Mi characters, cut")
+            << "<UL>" + entry(QString(1024 * 1024, 'x')) + "</UL>" << 1 << qsizetype(1) << QStringList()
+            << QString(255, 'x') + QChar(0x2026) << false << false;
+        QTest::newRow("markup in a name is its text")
+            << "<UL>" + entry("&lt;b&gt;жирный&lt;/b&gt; <i>") + "</UL>" << 1 << qsizetype(1) << QStringList()
+            << "<b>жирный</b> <i>" << false << false;
+        const qsizetype bound = helpviewer::SitemapBounds::largestText;
+        const QString last = "<UL>" + entry("last", "last.htm") + "</UL>";
+        QTest::newRow("text up to the bound, all read") << QString(bound - last.size(), ' ') + last << 1 << qsizetype(1)
+                                                        << QStringList() << "last" << false << false;
+        QTest::newRow("text one past the bound: the rest unread")
+            << QString(bound - last.size() + 1, ' ') + last << 1 << qsizetype(1) << QStringList() << "last" << false
+            << true;
+        QTest::newRow("an entry wholly past the bound")
+            << QString(bound, ' ') + last << 0 << qsizetype(0) << QStringList() << "" << false << true;
+    }
+    void bounds()
+    {
+        QFETCH(QString, sitemap);
+        QFETCH(int, depth);
+        QFETCH(qsizetype, entries);
+        QFETCH(QStringList, deepest);
+        QFETCH(QString, last);
+        QFETCH(bool, cutDeep);
+        QFETCH(bool, cutShort);
+        const helpviewer::Sitemap read = helpviewer::readSitemap(sitemap);
+        QCOMPARE(depthOf(read.entries), depth);
+        QCOMPARE(countOf(read.entries), entries);
+        if (!deepest.isEmpty())
+            QCOMPARE(deepestNames(read.entries), deepest);
+        QCOMPARE(read.entries.isEmpty() ? QString() : read.entries.last().name, last);
+        QCOMPARE(read.cutDeep, cutDeep);
+        QCOMPARE(read.cutShort, cutShort);
     }
 };
 

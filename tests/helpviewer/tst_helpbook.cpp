@@ -1,11 +1,12 @@
 // The help file as the viewer reads it, without a window: which file and page a location names, the
 // contents tree, the nine topics' pages read back exactly as written, pictures and style sheets, the
 // start page when the file names none, where links lead, and why a file cannot be opened.
-#include "Unprivileged.h"
 #include "Books.h"
 #include "Child.h"
 #include "Outline.h"
+#include "Unprivileged.h"
 #include "helpviewer/HelpBook.h"
+#include "helpviewer/PageCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,20 @@ namespace {
 QString sourceText(const QString &path)
 {
     return QString::fromUtf8(books::bytesOf(path));
+}
+
+QString repeated(const QString &text, qsizetype times)
+{
+    QString out;
+    out.reserve(text.size() * times);
+    for (qsizetype i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+QString inBody(const QString &text)
+{
+    return "<html><body>" + text + "</body></html>";
 }
 
 } // namespace
@@ -335,6 +350,90 @@ private slots:
         }
         QCOMPARE(testsupport::errorOf([&] { HelpBook book(file); }), expand(error));
         QCOMPARE(testsupport::errorOf([&] { HelpBook book("mk:@MSITStore:" + file + "::/index.htm"); }), expand(error));
+    }
+
+    // What a page may hold before the browser gets it, each bound with a row at it and one past it,
+    // and the pages that made the viewer spin or crash.
+    void pageBounds_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("refusal");
+        const QString nesting = "элементы вложены друг в друга глубже 256 уровней";
+        const QString tables = "таблицы вложены друг в друга глубже 10 уровней";
+        const QString word = "слово длиннее 10000 знаков";
+        const QString words = "больше 200000 слов";
+        const QString elements = "больше 50000 элементов";
+        const QString size = "слишком большая страница (%1 знаков, предел 2097152)";
+        QTest::newRow("a page of the program's kind")
+            << "<html><head><title>Т</title><link rel=stylesheet href=\"a.css\"></head><body><h1>Т</h1><p>Текст "
+               "<b>жирный</b><br><img src=\"a.png\"/><table><tr><td>1<td>2</table></body></html>"
+            << "";
+        QTest::newRow("256 blocks inside each other")
+            << inBody(repeated("<div>", 256) + "x" + repeated("</div>", 256)) << "";
+        QTest::newRow("257 blocks inside each other")
+            << inBody(repeated("<div>", 257) + "x" + repeated("</div>", 257)) << nesting;
+        QTest::newRow("256 marks left open") << inBody(repeated("<b>x", 256)) << "";
+        QTest::newRow("257 marks left open") << inBody(repeated("<b>x", 257)) << nesting;
+        QTest::newRow("10,000 lists inside each other")
+            << inBody(repeated("<ul><li>x", 10000) + repeated("</li></ul>", 10000)) << nesting;
+        QTest::newRow("paragraphs and items left open are no nesting")
+            << inBody(repeated("<p>x", 1000) + "<ul>" + repeated("<li>x", 1000) + "</ul>") << "";
+        QTest::newRow("a stray end tag opens no room")
+            << inBody(repeated("</div>", 100) + repeated("<div>", 257)) << nesting;
+        QTest::newRow("10 tables inside each other")
+            << inBody(repeated("<table><tr><td>x", 10) + repeated("</td></tr></table>", 10)) << "";
+        QTest::newRow("11 tables inside each other")
+            << inBody(repeated("<table><tr><td>x", 11) + repeated("</td></tr></table>", 11)) << tables;
+        QTest::newRow("30 tables inside each other")
+            << inBody(repeated("<TABLE><TR><TD>x", 30) + repeated("</TD></TR></TABLE>", 30)) << tables;
+        QTest::newRow("tables one after another are no nesting")
+            << inBody(repeated("<table><tr><td>x</td></tr></table>", 100)) << "";
+        QTest::newRow("a word of 10,000 letters") << inBody(QString(10000, 'a')) << "";
+        QTest::newRow("a word of 10,001 letters") << inBody(QString(10001, 'a')) << word;
+        QTest::newRow("a word of 1,000,000 letters") << inBody(QString(1000000, 'a')) << word;
+        QTest::newRow("a word of 3,000,000 letters")
+            << inBody(QString(3000000, 'a')) << "слишком большая страница (3000026 знаков, предел 2097152)";
+        QTest::newRow("a word goes on across marks")
+            << inBody(QString(5000, 'a') + "<b>" + QString(5001, 'a') + "</b>") << word;
+        QTest::newRow("a word goes on across a blank that does not break")
+            << inBody(QString(5000, 'a') + QChar(0xa0) + QString(5000, 'a')) << word;
+        QTest::newRow("a block ends a word") << inBody(QString(6000, 'a') + "<br>" + QString(6000, 'a')) << "";
+        QTest::newRow("200,000 words") << inBody(repeated("ab ", 200000)) << "";
+        QTest::newRow("200,001 words") << inBody(repeated("ab ", 200001)) << words;
+        QTest::newRow("1,000,000 words") << inBody(repeated("a ", 1000000)) << words;
+        QTest::newRow("a style block and a script are no words")
+            << "<html><head><style>" + QString(20000, 'a') + "</style><script>" + repeated("<div>", 300) +
+                   "</script></head><body>x</body></html>"
+            << "";
+        QTest::newRow("a comment holds nothing") << inBody("<!--" + repeated("<div>", 300) + "-->") << "";
+        QTest::newRow("50,000 elements") << inBody(repeated("<br>", 49998)) << "";
+        QTest::newRow("50,001 elements") << inBody(repeated("<br>", 49999)) << elements;
+        const QString sized = inBody("");
+        QTest::newRow("2 MiB of page") << inBody(QString(2097152 - sized.size(), ' ')) << "";
+        QTest::newRow("one character more than 2 MiB")
+            << inBody(QString(2097152 - sized.size() + 1, ' ')) << size.arg(2097152 + 1);
+    }
+    void pageBounds()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, refusal);
+        QCOMPARE(helpviewer::pageRefusal(html), refusal);
+    }
+
+    void pageSizeBound_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("2 MiB") << qint64(2097152) << "";
+        QTest::newRow("2 MiB and a byte")
+            << qint64(2097153) << "слишком большая страница (2097153 байт, предел 2097152 байт)";
+        QTest::newRow("40 MB") << qint64(40000000) << "слишком большая страница (40000000 байт, предел 2097152 байт)";
+    }
+    void pageSizeBound()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, refusal);
+        QCOMPARE(helpviewer::pageSizeRefusal(bytes), refusal);
     }
 };
 
