@@ -1,8 +1,6 @@
 // The bevel gear result window: frame, fonts and pictures, every field's and label's text as the
-// example gives it, the report's lines where faults hide (the angles with their literals, the cone
-// distance with all its decimals), and a second run beside the first. What every report shares
-// (bytes against the fixture, rewriting, failures) is in tests/program.
-#include "Cp1251Chart.h"
+// example gives it. What every report shares (bytes against the fixture, the lines where faults hide,
+// rewriting, a second run beside the first, failures) is in tests/program/tst_report_windows.
 #include "Files.h"
 #include "Fixture.h"
 #include "Flow.h"
@@ -321,60 +319,6 @@ private slots:
         shownNames.sort();
         listed.sort();
         QCOMPARE(shownNames, listed);
-    }
-
-    void reportLines_data()
-    {
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("a frame 116 wide") << 1 << QString(116, QLatin1Char('-'));
-        QTest::newRow("the title between its runs of dashes")
-            << 2 << "---------  Результаты расчета геометрии конической передачи   -----------";
-        QTest::newRow("the clearance coefficient keeps its comma") << 10 << "Коэффициент радиального зазора  c*= 0,2";
-        QTest::newRow("the shaft angle follows the = directly, and ends in a blank")
-            << 12 << "Межосевой угол =90 град.  0 мин. 0 сек. ";
-        QTest::newRow("the spiral angle follows the = directly, and ends in a blank")
-            << 13 << "Внешний угол наклона зубьев  (Beta) =0 град.  0 мин. 0 сек. ";
-        QTest::newRow("the cone distance with all ten decimals")
-            << 14 << "Внешнее конусное расстояние  Re=83,8525491562";
-        QTest::newRow("the constant clearance") << 15 << "Радиальный зазор : постоянный по всей длине зуба";
-        QTest::newRow("the pinion's tip cone") << 29
-                                               << "Конуса вершин______________________________________ = 32 град.  0 "
-                                                  "мин. 53 сек. ";
-        QTest::newRow("the wheel's negative correction")
-            << 36 << "Коэффициент коррекции__________________________________x = -0,4";
-        QTest::newRow("the wheel's root cone ends the report")
-            << 47 << "Конуса впадин______________________________________ = 57 град.  59 мин. 6 сек. ";
-    }
-    void reportLines()
-    {
-        QFETCH(int, line);
-        QFETCH(QString, text);
-        closeAllResultWindows();
-        QVERIFY(calculate());
-        QStringList lines = testsupport::fromCp1251(bytesOf(m_dir->file(QStringLiteral("KonGeomPoverka.txt"))))
-                                .split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.takeLast(), QString()); // CR LF after the last line too
-        QCOMPARE(lines.size(), 47);
-        QCOMPARE(lines.at(line - 1), text);
-    }
-
-    // A second run opens a second window with the same fields; the first stays open with its buffer.
-    void secondRunOpensASecondIdenticalWindow()
-    {
-        closeAllResultWindows();
-        QPointer<app::ReportWindow> first = calculate();
-        QVERIFY(first);
-        const QStringList buffer = first->reportBuffer()->lines();
-        QCOMPARE(buffer.size(), 47);
-        QPointer<app::ReportWindow> second = calculate();
-        QVERIFY(second && second != first);
-        QVERIFY(first && first->isVisible());
-        QTRY_COMPARE(Main_Menu->mdiArea()->activeSubWindow(), second.data());
-        QCOMPARE(first->reportBuffer()->lines(), buffer);
-        QCOMPARE(second->reportBuffer()->lines(), buffer);
-        for (QLineEdit *e : first->findChildren<QLineEdit *>())
-            QCOMPARE(second->findChild<QLineEdit *>(e->objectName())->text(), e->text());
     }
 };
 

@@ -1,8 +1,7 @@
 // The two result windows of the internal gear geometry: frame, fonts and pictures, every field's and
-// label's text as the example gives it, which edits take typing, and the report's lines where
-// faults hide (a line ending in a blank, mixed decimal separators, the last line). What every report
-// shares (bytes against the fixture, rewriting, failures) is in tests/program.
-#include "Cp1251Chart.h"
+// label's text as the example gives it, and which edits take typing. What every report shares (bytes
+// against the fixture, the lines where faults hide, rewriting, a second run beside the first,
+// failures) is in tests/program/tst_report_windows.
 #include "Files.h"
 #include "Fixture.h"
 #include "Flow.h"
@@ -235,8 +234,6 @@ struct Variant
     QList<QSize> pictureSizes;
     const Texts *fields;
     Texts labels;
-    QString report;
-    int lines;
 };
 
 const Variant &calculation(const QString &which)
@@ -249,9 +246,7 @@ const Variant &calculation(const QString &which)
                                   {":/pictures/wnu_std_pinion.svg"},
                                   {{212, 192}},
                                   &kStandardFields,
-                                  kCommonLabels + kStandardLabels,
-                                  "WnuGeomPoverkaStd.txt",
-                                  57};
+                                  kCommonLabels + kStandardLabels};
     static const Variant general{"btnWnuGeomObchii",
                                  "TformVivodWnuGeomObchii",
                                  {635, 457},
@@ -260,9 +255,7 @@ const Variant &calculation(const QString &which)
                                  {":/pictures/wnu_obch_pinion.svg", ":/pictures/wnu_obch_wheel.svg"},
                                  {{213, 191}, {213, 191}},
                                  &kGeneralFields,
-                                 kCommonLabels + kGeneralLabels,
-                                 "WnuGeomPoverkaObch.txt",
-                                 50};
+                                 kCommonLabels + kGeneralLabels};
     return which == QLatin1String("standard") ? standard : general;
 }
 
@@ -282,14 +275,6 @@ void addCalculationRows()
     QTest::addColumn<QString>("which");
     QTest::newRow("standard") << "standard";
     QTest::newRow("general") << "general";
-}
-
-QStringList reportLinesOf(const QString &path)
-{
-    QStringList lines = testsupport::fromCp1251(bytesOf(path)).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 } // namespace
@@ -437,42 +422,6 @@ private slots:
         QVERIFY(cutter.bold() && cutter.pixelSize() == 11);
     }
 
-    void reportLines_data()
-    {
-        QTest::addColumn<QString>("which");
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("text");
-        const char *const beta = "Внешний угол наклона зубьев  (Beta) = 0 град.  0 мин. 0 сек. ";
-        QTest::newRow("standard, line 11 ends in a blank") << "standard" << 11 << beta;
-        QTest::newRow("general, line 11 ends in a blank") << "general" << 11 << beta;
-        QTest::newRow("standard, line 9 keeps its point")
-            << "standard" << 9 << "Коэффициент радиального зазора  c* = 0.25";
-        QTest::newRow("standard, line 22 keeps its comma") << "standard" << 22 << "Вершин_______da = 109,9762";
-        QTest::newRow("standard, line 6 with its blanks") << "standard" << 6 << "Модуль m = 5";
-        QTest::newRow("general, line 6 with its blanks") << "general" << 6 << "Модуль M= 6";
-        QTest::newRow("general, line 10 with no blank after u=") << "general" << 10 << "Передаточное отношение u=5";
-        QTest::newRow("general, line 12 ends in 240,000")
-            << "general" << 12 << "Межосевое расстояние           aw= 240,000";
-        QTest::newRow("general, line 13 ends in 1.626") << "general" << 13 << "Коэффициент перекрытия         e= 1.626";
-        QTest::newRow("general, the last line is the wheel's height to the chord")
-            << "general" << 50 << "Высота до хорды _____________hay = 5,955522";
-        QTest::newRow("standard, the cutter's tip diameter comes last")
-            << "standard" << 57 << "Диаметр вершин долбяка ________ da = 139";
-        QTest::newRow("standard, the cutter's correction before its tip diameter")
-            << "standard" << 56 << "Коэффициент коррекции долбяка___ x = 0,15";
-    }
-    void reportLines()
-    {
-        QFETCH(QString, which);
-        QFETCH(int, line);
-        QFETCH(QString, text);
-        closeAllResultWindows();
-        QVERIFY(calculate(which));
-        const QStringList lines = reportLinesOf(m_dir->file(calculation(which).report));
-        QCOMPARE(lines.size(), calculation(which).lines);
-        QCOMPARE(lines.at(line - 1), text);
-    }
-
     // The report and the buffer are done before the window is shown: what the user types into the
     // cutter's edits afterwards reaches neither.
     void typingIntoTheCutterChangesNeitherBufferNorFile()
@@ -500,31 +449,6 @@ private slots:
         QCOMPARE(edit(second, "Bm0")->text(), "5");
         QCOMPARE(bytesOf(report), file);
         QCOMPARE(edit(w, "Bm0")->text(), "99");
-    }
-
-    // A second run opens a second window with the same fields; the first stays open with its own
-    // buffer, and the file holds the same lines again.
-    void secondRunOpensASecondIdenticalWindow_data() { addCalculationRows(); }
-    void secondRunOpensASecondIdenticalWindow()
-    {
-        QFETCH(QString, which);
-        closeAllResultWindows();
-        QPointer<app::ReportWindow> first = calculate(which);
-        QVERIFY(first);
-        const QString report = m_dir->file(calculation(which).report);
-        const QByteArray file = bytesOf(report);
-        const QStringList buffer = first->reportBuffer()->lines();
-        QVERIFY(QFile::remove(report));
-        QPointer<app::ReportWindow> second = calculate(which);
-        QVERIFY(second && second != first);
-        QVERIFY(first && first->isVisible());
-        QCOMPARE(Main_Menu->mdiArea()->subWindowList().size(), 2);
-        QTRY_COMPARE(Main_Menu->mdiArea()->activeSubWindow(), second.data());
-        QCOMPARE(bytesOf(report), file);
-        QCOMPARE(first->reportBuffer()->lines(), buffer);
-        QCOMPARE(second->reportBuffer()->lines(), buffer);
-        for (QLineEdit *e : first->findChildren<QLineEdit *>())
-            QCOMPARE(edit(second, e->objectName())->text(), e->text());
     }
 };
 

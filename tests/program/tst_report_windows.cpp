@@ -245,18 +245,107 @@ private slots:
         QCOMPARE(bytesOf(report()), fixture(current()));
     }
 
+    // A second run opens a second window with the same fields, at the front; the first stays open
+    // with its own buffer, and the file, removed between the runs, holds the same lines again.
     void windowsKeepTheirOwnBuffers_data() { addRows(); }
     void windowsKeepTheirOwnBuffers()
     {
-        app::ReportWindow *first = calculate();
+        QPointer<app::ReportWindow> first = calculate();
+        QVERIFY(first);
+        QVERIFY(QFile::remove(report()));
         app::ReportWindow *second = calculate();
-        QVERIFY(first && second && first != second);
+        QVERIFY(second && first != second);
+        QVERIFY(first && first->isVisible());
         QCOMPARE(Main_Menu->mdiArea()->subWindowList().size(), 2);
+        QTRY_COMPARE(Main_Menu->mdiArea()->activeSubWindow(), second);
+        QCOMPARE(bytesOf(report()), fixture(current()));
         QVERIFY(first->reportBuffer() != second->reportBuffer());
-        QPointer<app::ReportWindow> gone = first;
+        QCOMPARE(first->reportBuffer()->lines(), linesOf(fixture(current())));
+        const QList<QLineEdit *> fields = first->findChildren<QLineEdit *>();
+        QVERIFY(!fields.isEmpty());
+        for (QLineEdit *e : fields) {
+            auto *twin = second->findChild<QLineEdit *>(e->objectName());
+            QVERIFY2(twin, qPrintable(e->objectName()));
+            QCOMPARE(twin->text(), e->text());
+        }
         first->close();
-        QTRY_VERIFY(!gone);
+        QTRY_VERIFY(!first);
         QCOMPARE(second->reportBuffer()->lines(), linesOf(fixture(current())));
+    }
+
+    // Lines whose blanks, decimal marks or place are easy to get wrong, as the report's table of lines
+    // gives them: the written report holds them, independently of the fixture it is compared with.
+    void reportLineReadsAsListed_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("last");
+        struct Line
+        {
+            const char *calculation;
+            int line;
+            const char *what;
+            const char *text;
+            bool last = false; // the report's last line
+        };
+        const QString frame116(116, QLatin1Char('-'));
+        const Line lines[] = {
+            {"bevel gear", 1, "a frame 116 wide", nullptr},
+            {"bevel gear", 2, "the title between its runs of dashes",
+             "---------  Результаты расчета геометрии конической передачи   -----------"},
+            {"bevel gear", 10, "the clearance coefficient keeps its comma", "Коэффициент радиального зазора  c*= 0,2"},
+            {"bevel gear", 12, "the shaft angle follows the = directly, and ends in a blank",
+             "Межосевой угол =90 град.  0 мин. 0 сек. "},
+            {"bevel gear", 13, "the spiral angle follows the = directly, and ends in a blank",
+             "Внешний угол наклона зубьев  (Beta) =0 град.  0 мин. 0 сек. "},
+            {"bevel gear", 14, "the cone distance with all ten decimals",
+             "Внешнее конусное расстояние  Re=83,8525491562"},
+            {"bevel gear", 15, "the constant clearance", "Радиальный зазор : постоянный по всей длине зуба"},
+            {"bevel gear", 29, "the pinion's tip cone",
+             "Конуса вершин______________________________________ = 32 град.  0 мин. 53 сек. "},
+            {"bevel gear", 36, "the wheel's negative correction",
+             "Коэффициент коррекции__________________________________x = -0,4"},
+            {"bevel gear", 47, "the wheel's root cone ends the report",
+             "Конуса впадин______________________________________ = 57 град.  59 мин. 6 сек. ", true},
+            {"internal gear standard", 11, "it ends in a blank",
+             "Внешний угол наклона зубьев  (Beta) = 0 град.  0 мин. 0 сек. "},
+            {"internal gear general", 11, "it ends in a blank",
+             "Внешний угол наклона зубьев  (Beta) = 0 град.  0 мин. 0 сек. "},
+            {"internal gear standard", 9, "it keeps its point", "Коэффициент радиального зазора  c* = 0.25"},
+            {"internal gear standard", 22, "it keeps its comma", "Вершин_______da = 109,9762"},
+            {"internal gear standard", 6, "with its blanks", "Модуль m = 5"},
+            {"internal gear general", 6, "with its blanks", "Модуль M= 6"},
+            {"internal gear general", 10, "no blank after u=", "Передаточное отношение u=5"},
+            {"internal gear general", 12, "it ends in 240,000", "Межосевое расстояние           aw= 240,000"},
+            {"internal gear general", 13, "it ends in 1.626", "Коэффициент перекрытия         e= 1.626"},
+            {"internal gear general", 50, "the last line is the wheel's height to the chord",
+             "Высота до хорды _____________hay = 5,955522", true},
+            {"internal gear standard", 57, "the cutter's tip diameter comes last",
+             "Диаметр вершин долбяка ________ da = 139", true},
+            {"internal gear standard", 56, "the cutter's correction before its tip diameter",
+             "Коэффициент коррекции долбяка___ x = 0,15"},
+        };
+        for (const Line &l : lines) {
+            const int row = rowOf(l.calculation);
+            QTest::addRow("%s, line %d: %s", l.calculation, l.line, l.what)
+                << row << l.line << (l.text ? QString::fromUtf8(l.text) : frame116) << l.last;
+        }
+    }
+    void reportLineReadsAsListed()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(bool, last);
+        QVERIFY(calculate());
+        const QByteArray written = bytesOf(report());
+        QVERIFY(written.endsWith("\r\n")); // CR LF after the last line too
+        const QStringList lines = linesOf(written);
+        QCOMPARE(lines.size(), linesOf(fixture(current())).size());
+        QVERIFY(line <= lines.size());
+        if (last)
+            QCOMPARE(lines.size(), line);
+        QCOMPARE(lines.at(line - 1), text);
     }
 
     // The buffer is loaded once: what happens to the file later does not reach the window.
