@@ -12,14 +12,16 @@
 #include "platform/testing/ProgramDirOverride.h"
 #include "strength/SteelGradeBox.h"
 #include "strength/SteelGradeList.h"
+#include "strength/VvodEvolvProchObchiiForm.h"
 #include "strength/VvodEvolvProchStandForm.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QRandomGenerator>
-#include <QList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -128,6 +130,82 @@ int runList(int count, int rounds)
     return 0;
 }
 
+// Four list files of `bytes` bytes each, as start-up finds them: both strength dialogs are made over
+// them (each fills its two boxes) and shown, against reading and sorting the four files. The lists
+// hold names, or empty lines (the most entries a file of that size can hold), or one long line.
+enum class Content { Names, EmptyLines, OneLine };
+
+int runStartup(qint64 bytes, Content kind, int rounds)
+{
+    const char *kindName = kind == Content::Names ? "names" : kind == Content::EmptyLines ? "empty lines" : "one line";
+    std::printf("start-up with four lists of %lld bytes of %s, %d rounds\n", bytes, kindName, rounds);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    platform::testing::setProgramDir(dir.path());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QByteArray content;
+    if (kind == Content::EmptyLines) {
+        content = QByteArray(bytes, '\n');
+    } else if (kind == Content::OneLine) {
+        content = QByteArray(bytes - 2, 'X') + "\r\n";
+    } else {
+        const QStringList names = makeNames(int(bytes / 8));
+        content = strength::listFileContent(names).left(bytes);
+        content.resize(bytes, '\n');
+    }
+    const QStringList files{QStringLiteral("cbSteelNameShestStand.txt"), QStringLiteral("cbSteelNameKolesaStand.txt"),
+                            QStringLiteral("cbSteelNameShestObch.txt"), QStringLiteral("cbSteelNameKolesaObch.txt")};
+    for (const QString &file : files)
+        platform::replaceFile(dir.filePath(file), content);
+
+    QMainWindow main;
+    auto *frame = new QMdiArea;
+    main.setCentralWidget(frame);
+    main.show();
+    QCoreApplication::processEvents();
+    std::vector<double> baseline, startup, one;
+    for (int round = -1; round < rounds; ++round) { // one round to warm up, not counted
+        const double b = timeMs([&] {
+            for (const QString &file : files) {
+                QStringList lines = platform::readLines(dir.filePath(file), qint64(1) << 30);
+                std::sort(lines.begin(), lines.end());
+            }
+        });
+        QWidget *first = nullptr;
+        QWidget *second = nullptr;
+        double firstMs = 0;
+        const double s = timeMs([&] {
+            firstMs = timeMs([&] {
+                first = new TformVvodProchStand(frame);
+                first->show();
+                QCoreApplication::processEvents();
+            });
+            second = new TFormVvodEvolvProchObchii(frame);
+            second->show();
+            QCoreApplication::processEvents();
+        });
+        auto *box = first->findChild<strength::SteelGradeBox *>(QStringLiteral("CBStalShest"));
+        if (!box || box->count() == 0) {
+            std::fprintf(stderr, "the box was not filled (is the list beyond the bound?)\n");
+            return 1;
+        }
+        delete first;
+        delete second;
+        QCoreApplication::processEvents();
+        if (round < 0)
+            continue;
+        baseline.push_back(b);
+        startup.push_back(s);
+        one.push_back(firstMs);
+    }
+    QDir::setCurrent(before);
+    report("one dialog, two lists", one, baseline);
+    report("both dialogs, four lists", startup, baseline);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -142,6 +220,17 @@ int main(int argc, char *argv[])
             counts = {std::atoi(argv[i + 1])};
     platform::Application app(argc, argv);
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
+    const int startupBytes = argument(argc, argv, "--startup", 0);
+    if (startupBytes > 0) {
+        Content kind = Content::Names;
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--empty") == 0)
+                kind = Content::EmptyLines;
+            else if (std::strcmp(argv[i], "--one-line") == 0)
+                kind = Content::OneLine;
+        }
+        return runStartup(startupBytes, kind, argument(argc, argv, "--rounds", 5));
+    }
     for (const int count : counts)
         if (const int failed = runList(count, rounds))
             return failed;

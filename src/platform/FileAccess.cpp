@@ -143,9 +143,17 @@ ReadableFile openForReading(const QString &path, qint64 maxBytes, const QString 
     if (!failingRead().isEmpty() && path == failingRead())
         throwFileError(what, path, systemReason(EACCES));
 
-    const int fd = openFile(systemName(path, what), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throwFileError(what, path, systemReason(errno));
+    const QByteArray name = systemName(path, what);
+    const int fd = openFile(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // A socket cannot be opened at all; it is named as the pipe and the device are, not by the
+        // system's "no such device".
+        const int error = errno;
+        struct stat info;
+        if (error == ENXIO && ::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            throwFileError(what, path, notRegularFileReason(unsigned(info.st_mode)));
+        throwFileError(what, path, systemReason(error));
+    }
     ReadableFile file(fd, 0);
     struct stat info;
     if (::fstat(fd, &info) != 0)

@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "FileAccess.h"
 #include "SystemError.h"
+#include "testing/FileFaults.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -16,8 +17,10 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // Files are handled on the system calls themselves: QSaveFile::commit() of Qt 6.4 reports success
 // when its last flush fails, so a small file saved on a full disk became empty without a word.
@@ -119,6 +122,24 @@ int writeAll(int fd, const QByteArray &bytes)
     return 0;
 }
 
+struct SyncFault
+{
+    QString path;
+    int error = 0;
+};
+
+SyncFault &syncFault()
+{
+    static SyncFault fault;
+    return fault;
+}
+
+QString &writableDevice()
+{
+    static QString path;
+    return path;
+}
+
 int syncFile(int fd)
 {
     int result;
@@ -135,47 +156,82 @@ QByteArray folderOf(const QByteArray &name)
     return slash < 0 ? QByteArray() : name.left(slash + 1);
 }
 
+// "«name» (uid N)", or the number alone for an owner the system has no name for.
+QString ownerName(uid_t uid)
+{
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+        return QStringLiteral("«%1» (uid %2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(uid);
+    return QStringLiteral("uid %1").arg(uid);
+}
+
 // Where a symbolic link finally points: the file is replaced there and the link stays, as a save
 // through a link is expected to do. A dangling link gives the file it would point to.
-QByteArray followLinks(QByteArray name)
+//
+// In a folder that others may write, anyone may plant a link under the name the program is about to
+// write, and the write would land in a file of the user's that the planter chose. A link is followed
+// there only when it belongs to the user or to the folder's owner: the rule the kernel applies in
+// sticky world-writable folders (fs.protected_symlinks), which does not cover a team's group-writable
+// folder and may be switched off. `path` is what a refusal names as the file written.
+QByteArray followLinks(QByteArray name, const QString &path, Failure failure)
 {
     for (int hop = 0; hop < 40; ++hop) {
         struct stat info;
         if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return name;
+        const QByteArray folder = folderOf(name);
+        struct stat folderInfo;
+        if (::stat(folder.isEmpty() ? "." : folder.constData(), &folderInfo) == 0 &&
+            (folderInfo.st_mode & (S_IWGRP | S_IWOTH)) != 0 && info.st_uid != ::geteuid() &&
+            info.st_uid != folderInfo.st_uid)
+            fail(failure, path,
+                 QStringLiteral("символическая ссылка «%1» принадлежит пользователю %2, а в её папку могут писать "
+                                "и другие: по чужой ссылке файл не записывается")
+                     .arg(shownPath(QFile::decodeName(name)), ownerName(info.st_uid)));
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t size = ::readlink(name.constData(), target.data(), size_t(target.size()));
         if (size < 0 || size >= target.size())
             return name; // the stat below reports what is wrong with it
         target.truncate(size);
-        name = target.startsWith('/') ? target : folderOf(name) + target;
+        name = target.startsWith('/') ? target : folder + target;
     }
     return name;
 }
 
-// A name of our own beside the target, short enough for any target name: a hidden file that a
-// crash at the wrong moment may leave behind, recognisable by the target's name.
+// Temporaries are ".<target's name>.torkan-<8 hex digits>.tmp": the target's own name, so that a
+// user who finds one left by a crash knows what it was, and this program's mark, so that the
+// cleaner below never takes another program's temporary for one of ours. A long target name is cut
+// so that the whole stays within NAME_MAX.
+const QByteArray kTemporaryMark = QByteArrayLiteral(".torkan-");
+constexpr qsizetype kTemporaryDigits = 8;
+const QByteArray kTemporaryEnd = QByteArrayLiteral(".tmp");
+
+// ".<name>.torkan-", the part of a temporary's name that the target decides.
+QByteArray temporaryPrefix(const QByteArray &baseName)
+{
+    const qsizetype room = NAME_MAX - 1 - kTemporaryMark.size() - kTemporaryDigits - kTemporaryEnd.size();
+    return '.' + baseName.left(room) + kTemporaryMark;
+}
+
 QByteArray temporaryName(const QByteArray &target)
 {
     const QByteArray folder = folderOf(target);
-    QByteArray base = target.mid(folder.size());
-    const QByteArray suffix =
-        '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') + ".tmp";
-    const qsizetype room = NAME_MAX - 1 - suffix.size();
-    if (base.size() > room)
-        base.truncate(room);
-    return folder + '.' + base + suffix;
+    return folder + temporaryPrefix(target.mid(folder.size())) +
+           QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(kTemporaryDigits, '0') +
+           kTemporaryEnd;
 }
 
-// ".<name>.<8 hex digits>.tmp", as temporaryName() makes them.
-bool isOurTemporaryName(const char *entry)
+// Whether `entry` is a temporary that temporaryName() makes for a target named `baseName`.
+bool isOurTemporaryName(const char *entry, const QByteArray &prefix)
 {
     const qsizetype length = qsizetype(std::strlen(entry));
-    constexpr qsizetype tail = 1 + 8 + 4; // ".xxxxxxxx.tmp"
-    if (length < 1 + 1 + tail || entry[0] != '.' || std::strcmp(entry + length - 4, ".tmp") != 0 ||
-        entry[length - tail] != '.')
+    if (length != prefix.size() + kTemporaryDigits + kTemporaryEnd.size() ||
+        std::strncmp(entry, prefix.constData(), size_t(prefix.size())) != 0 ||
+        std::strcmp(entry + length - kTemporaryEnd.size(), kTemporaryEnd.constData()) != 0)
         return false;
-    for (qsizetype i = length - tail + 1; i < length - 4; ++i) {
+    for (qsizetype i = prefix.size(); i < prefix.size() + kTemporaryDigits; ++i) {
         const char c = entry[i];
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return false;
@@ -183,11 +239,13 @@ bool isOurTemporaryName(const char *entry)
     return true;
 }
 
-// Removes what killed writers left in the folder. A temporary is taken only when it is a regular file
-// of ours, has not changed for kStaleTemporarySeconds, and its lock can be had at once: a writer holds
-// the lock from the moment it creates the file until it is done with it.
-void removeStaleTemporaries(const QByteArray &folder)
+// Removes what killed writers of this target left in its folder. A temporary is taken only when it is
+// a regular file of ours, has not changed for kStaleTemporarySeconds, and its lock can be had at once:
+// a writer holds the lock from the moment it creates the file until it is done with it.
+void removeStaleTemporaries(const QByteArray &target)
 {
+    const QByteArray folder = folderOf(target);
+    const QByteArray prefix = temporaryPrefix(target.mid(folder.size()));
     const int dirFd = openFile(folder.isEmpty() ? QByteArrayLiteral(".") : folder,
                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
@@ -199,7 +257,7 @@ void removeStaleTemporaries(const QByteArray &folder)
     }
     const time_t now = ::time(nullptr);
     while (const dirent *entry = ::readdir(dir)) {
-        if (!isOurTemporaryName(entry->d_name))
+        if (!isOurTemporaryName(entry->d_name, prefix))
             continue;
         struct stat info;
         if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
@@ -272,6 +330,16 @@ QStringList readLines(const QString &path, qint64 maxBytes)
     return splitLines(cp1251::decode(readFile(path, maxBytes)));
 }
 
+void testing::failSyncing(const QString &path, int errorNumber)
+{
+    syncFault() = {path, errorNumber};
+}
+
+void testing::allowWritingToDevice(const QString &path)
+{
+    writableDevice() = path;
+}
+
 void writeLines(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
@@ -284,21 +352,26 @@ void writeLines(const QString &path, const QStringList &lines)
         fail(Failure::NotWritten, path, e.message());
     }
 
-    // Without waiting: a named pipe in the report's place would hold the program until someone reads
-    // it. A pipe without a reader refuses the open, one with a reader is refused here; a device such as
-    // a printer port stays writable as before.
-    const QByteArray name = systemName(path, Failure::OpenForWriting);
-    Descriptor file(openFile(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666));
+    // A report is a file: a device in its place (a link to /dev/zero, say) would take the text and
+    // give nothing back, and a named pipe would hold the program until someone read it. Both are
+    // refused before anything is opened for writing. The open does not wait either, so a pipe put in
+    // place meanwhile refuses the open or is refused below.
+    const QByteArray target = followLinks(systemName(path, Failure::OpenForWriting), path, Failure::OpenForWriting);
+    const bool deviceAllowed = !writableDevice().isEmpty() && path == writableDevice();
     struct stat info;
+    if (::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) &&
+        !(deviceAllowed && S_ISCHR(info.st_mode)))
+        fail(Failure::OpenForWriting, path, notRegularFileReason(unsigned(info.st_mode)));
+    Descriptor file(openFile(target, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666));
     if (!file.isOpen()) {
         const int error = errno;
-        if (error == ENXIO && ::stat(name.constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+        if (error == ENXIO && ::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             fail(Failure::OpenForWriting, path, notRegularFileReason(unsigned(info.st_mode)));
         fail(Failure::OpenForWriting, path, error);
     }
     if (::fstat(file.fd(), &info) != 0)
         fail(Failure::OpenForWriting, path, errno);
-    if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode))
+    if (!S_ISREG(info.st_mode) && !(deviceAllowed && S_ISCHR(info.st_mode)))
         fail(Failure::OpenForWriting, path, notRegularFileReason(unsigned(info.st_mode)));
     const int flags = ::fcntl(file.fd(), F_GETFL);
     if (flags < 0 || ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)
@@ -311,7 +384,7 @@ void writeLines(const QString &path, const QStringList &lines)
 
 void replaceFile(const QString &path, const QByteArray &content)
 {
-    const QByteArray target = followLinks(systemName(path, Failure::OpenForWriting));
+    const QByteArray target = followLinks(systemName(path, Failure::OpenForWriting), path, Failure::OpenForWriting);
 
     // Whatever makes the target unfit is found before anything is written.
     struct stat old;
@@ -328,6 +401,10 @@ void replaceFile(const QString &path, const QByteArray &content)
     } else if (errno != ENOENT) {
         fail(Failure::OpenForWriting, path, errno);
     }
+
+    // Before writing: on a nearly full disk the space a killed writer left behind may be just what
+    // this write needs.
+    removeStaleTemporaries(target);
 
     QByteArray temporary;
     int fd = -1;
@@ -355,40 +432,56 @@ void replaceFile(const QString &path, const QByteArray &content)
     // After the writes: a write by an unprivileged process clears the set-user-id and set-group-id bits.
     if (exists)
         copyOwnerAndMode(file.fd(), old);
-    if (const int error = syncFile(file.fd()))
-        discard(Failure::Writing, error);
+    int syncError = syncFile(file.fd());
+    if (syncError == 0 && syncFault().error != 0 && path == syncFault().path)
+        syncError = syncFault().error;
+    if (syncError != 0) // the data may never reach the disk: the old file is kept
+        discard(Failure::Writing, syncError);
     if (const int error = file.close())
         discard(Failure::Writing, error);
     if (::rename(temporary.constData(), target.constData()) != 0)
         discard(Failure::NotWritten, errno);
     syncFolder(folderOf(target));
-    removeStaleTemporaries(folderOf(target));
 }
 
 UpdateLock::UpdateLock(const QString &path)
 {
-    if (path.isEmpty() || path.contains(QChar(u'\0')))
-        return; // the replace says what is wrong with the name
-    const QByteArray target = followLinks(QFile::encodeName(path));
+    const QByteArray target = followLinks(systemName(path, Failure::OpenForWriting), path, Failure::OpenForWriting);
     const QByteArray folder = folderOf(target);
     const QByteArray lockName = folder + '.' + target.mid(folder.size()) + ".lock";
+    // Without the lock two copies would each write back what they read, and one's names would be
+    // lost with neither told: whatever keeps the lock from being taken refuses the change.
+    const auto refuse = [&](const QString &reason) {
+        throw Error(QStringLiteral("Список «%1» не изменён: не удалось заблокировать его файлом «%2»: %3")
+                        .arg(shownPath(path), shownPath(QFile::decodeName(lockName)), reason));
+    };
     // Another copy holds the lock only for one read and replace; one that holds it far longer is
     // stuck, and the user is told rather than kept waiting.
     for (int attempt = 0; attempt < 500; ++attempt) {
         // Not following a link, and not waiting on whatever else may have been put in its place.
         const int fd = openFile(lockName, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return;
+        if (fd < 0) {
+            const int error = errno;
+            struct stat info;
+            if (error == ELOOP && ::lstat(lockName.constData(), &info) == 0 && S_ISLNK(info.st_mode))
+                refuse(QStringLiteral("это символическая ссылка, а не обычный файл"));
+            refuse(systemReason(error));
+        }
         struct stat opened;
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (::fstat(fd, &opened) != 0) {
+            const int error = errno;
             ::close(fd);
-            return;
+            refuse(systemReason(error));
+        }
+        if (!S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            refuse(notRegularFileReason(unsigned(opened.st_mode)));
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             // A lock on a lock file that someone removed meanwhile locks nothing: it is taken again
             // on the one now under the name.
             struct stat named;
-            if (::stat(lockName.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+            if (::lstat(lockName.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
                 named.st_ino == opened.st_ino) {
                 m_fd = fd;
                 return;
@@ -399,11 +492,11 @@ UpdateLock::UpdateLock(const QString &path)
         const int error = errno;
         ::close(fd);
         if (error != EWOULDBLOCK && error != EINTR)
-            return; // a disk without locks: as without a lock file
+            refuse(systemReason(error)); // a disk without locks
         const struct timespec pause = {0, 10 * 1000 * 1000};
         ::nanosleep(&pause, nullptr);
     }
-    fail(Failure::OpenForWriting, path, QStringLiteral("файл занят другой запущенной копией программы"));
+    refuse(QStringLiteral("файл занят другой запущенной копией программы"));
 }
 
 UpdateLock::~UpdateLock()

@@ -14,10 +14,6 @@
 namespace strength {
 namespace {
 
-// No list of any use comes near this: 300,000 names take 6 MB. A larger file, or a link to a device
-// that never ends, is refused before it is read.
-constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
-
 // The first character of the name that code page 1251 cannot hold, as "«ā» (U+0101)"; empty when
 // there is none. A character beyond the basic plane is named whole, not by its first half.
 QString firstUnencodable(const QString &name)
@@ -192,7 +188,7 @@ void createEmptyList(const QString &path)
 }
 
 // The names of the list file in file order. Throws platform::Error, for a missing file too, and for
-// a file that is not a regular one or is larger than 64 MiB.
+// a file that is not a regular one or is larger than kMaxListBytes.
 QStringList readList(const QString &path)
 {
     return platform::readLines(path, kMaxListBytes);

@@ -13,6 +13,14 @@
 
 namespace strength {
 
+// The largest list file that is read. Start-up reads all four lists before the main window takes
+// input, and each box shows every line, so the bound is set by what loads quickly: four lists of
+// this size holding what costs most per byte (nothing but line ends) make both strength dialogs and
+// show them in about 1.5 s on the development machine (bench_steel_lists --startup), a single one
+// in under 0.4 s; a list of names this size holds some 18,000 of them. A larger file, or a link to a
+// device that never ends, is refused before it is read, the bound named in the refusal.
+constexpr qint64 kMaxListBytes = 256 * 1024;
+
 // Where a dialog's two list files lie.
 enum class ListFolder {
     ProgramDir, // beside the program, whatever the working directory
@@ -41,7 +49,8 @@ QByteArray listFileContent(const QStringList &names);
 
 // The list file's names in file order, or nothing when the file did not exist and has just been
 // created empty (the box then stays as it is). Throws platform::Error for a file that cannot be
-// read or created, that is not a regular one or is larger than 64 MiB.
+// read or created, that is not a regular one or is larger than kMaxListBytes, whose refusal names
+// that bound ("слишком большой файл (N байт, предел 262144 байт)").
 std::optional<QStringList> readOrCreateList(const QString &path);
 
 // Filling a box: the names in the box's order, or nothing when the file did not exist and has just

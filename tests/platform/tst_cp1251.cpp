@@ -4,6 +4,7 @@
 
 #include "Cp1251Chart.h"
 
+#include <QSet>
 #include <QTest>
 
 class TestCp1251 : public QObject
@@ -75,6 +76,30 @@ private slots:
         QTest::newRow("greek alpha") << QStringLiteral("Alfa α") << QStringLiteral("U+03B1");
         QTest::newRow("degree-minute prime") << QStringLiteral("11′") << QStringLiteral("U+2032");
         QTest::newRow("latin e acute") << QStringLiteral("é") << QStringLiteral("U+00E9");
+        // The first and the last character of every run of the basic plane that the chart does not
+        // hold: a table off by one at either end of a run writes a byte for a character it lacks.
+        QSet<char16_t> held;
+        for (const testsupport::Cp1251Letter &letter : testsupport::cp1251Chart)
+            held.insert(letter.character);
+        for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+            if (held.contains(char16_t(c)))
+                continue;
+            char32_t last = c;
+            while (last < 0xFFFF && !held.contains(char16_t(last + 1)))
+                ++last;
+            for (const char32_t end : {c, last}) {
+                const QString code = QString::number(uint(end), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+                if (last == c)
+                    QTest::addRow("U+%04X, alone", uint(end)) << QString(QChar(char16_t(end))) << "U+" + code;
+                else
+                    QTest::addRow("U+%04X, %s of U+%04X-U+%04X", uint(end), end == c ? "first" : "last", uint(c),
+                                  uint(last))
+                        << QString(QChar(char16_t(end))) << "U+" + code;
+                if (last == c)
+                    break;
+            }
+            c = last;
+        }
     }
     void characterOutsideIsRefused()
     {

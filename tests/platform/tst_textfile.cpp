@@ -14,12 +14,17 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
-#include <ctime>
+#include <pwd.h>
 #include <sys/file.h>
-#include <sys/wait.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using testsupport::bytesOf;
@@ -54,6 +59,37 @@ public:
     explicit ReadFault(const QString &path) { platform::testing::failOpeningForReading(path); }
     ~ReadFault() { platform::testing::failOpeningForReading(QString()); }
 };
+
+class SyncFault
+{
+public:
+    SyncFault(const QString &path, int error) { platform::testing::failSyncing(path, error); }
+    ~SyncFault() { platform::testing::failSyncing(QString(), 0); }
+};
+
+class DeviceAllowed
+{
+public:
+    explicit DeviceAllowed(const QString &path) { platform::testing::allowWritingToDevice(path); }
+    ~DeviceAllowed() { platform::testing::allowWritingToDevice(QString()); }
+};
+
+// A socket bound to `path`, which stays while the descriptor is open; -1 when none could be made.
+int bindSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct sockaddr_un address = {};
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return -1;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const struct sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 } // namespace
 
@@ -253,6 +289,7 @@ private slots:
         }
         const QStringList before = entriesOf(dir.path());
 
+        const DeviceAllowed device(situation == QLatin1String("full device") ? path : QString());
         const QString error = errorOf([&] {
             if (action == QLatin1String("read"))
                 platform::readLines(path, kBound);
@@ -385,6 +422,108 @@ private slots:
         QCOMPARE(entriesOf(dir.filePath(QStringLiteral("data"))), QStringList{QFileInfo(realFile).fileName()});
     }
 
+    // In a folder that others may write, anyone may plant a link under the name a user is about to
+    // write, pointing into the user's private folder: it is followed only when it is the user's own or
+    // the folder owner's, as the kernel's protected_symlinks does in sticky folders only. The user is
+    // a real ordinary user (the suite steps down to it); the other user is the system's uid 1.
+    void linksInFoldersOthersMayWrite_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("folderOwner"); // "root" or "user"
+        QTest::addColumn<QString>("linkOwner");   // "user", "folder owner" or "other"
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("followed");
+        for (const char *action : {"replace", "writeLines", "lock"}) {
+            QTest::addRow("team folder 2775, another user's link, %s", action) << 02775 << "root"
+                                                                               << "other" << action << false;
+            QTest::addRow("folder everyone may write 0777, another user's link, %s", action)
+                << 0777 << "root"
+                << "other" << action << false;
+            QTest::addRow("sticky folder 1777, another user's link, %s", action) << 01777 << "root"
+                                                                                 << "other" << action << false;
+            QTest::addRow("group may write 0770, another user's link, %s", action) << 0770 << "root"
+                                                                                   << "other" << action << false;
+            QTest::addRow("team folder 2775, the user's own link, %s", action) << 02775 << "root"
+                                                                               << "user" << action << true;
+            QTest::addRow("team folder 2775, the folder owner's link, %s", action) << 02775 << "root"
+                                                                                   << "folder owner" << action << true;
+            QTest::addRow("the user's own folder 0755, another user's link, %s", action) << 0755 << "user"
+                                                                                         << "other" << action << true;
+        }
+    }
+    void linksInFoldersOthersMayWrite()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(QString, folderOwner);
+        QFETCH(QString, linkOwner);
+        QFETCH(QString, action);
+        QFETCH(bool, followed);
+        if (::geteuid() != 0)
+            QSKIP("only root can plant another user's link");
+        const struct passwd *other = ::getpwuid(1);
+        QVERIFY2(other, "no user with uid 1");
+        const QString otherName = QString::fromLocal8Bit(other->pw_name);
+        const uid_t user = testsupport::Unprivileged::uid;
+        const gid_t group = testsupport::Unprivileged::gid;
+
+        QTemporaryDir dir; // made by root; the folders inside are the users'
+        QVERIFY(dir.isValid());
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const QString home = dir.filePath(QStringLiteral("private"));
+        const QString team = dir.filePath(QStringLiteral("team"));
+        const QString notes = home + QStringLiteral("/notes.sh");
+        const QString link = team + QStringLiteral("/cbSteelNameShestObch.txt");
+        QVERIFY(QDir().mkdir(home) && QDir().mkdir(team));
+        QVERIFY(writeBytes(notes, "echo mine\n"));
+        const auto own = [](const QString &path, uid_t uid, gid_t gid, int mode) {
+            const QByteArray name = QFile::encodeName(path);
+            return ::lchown(name.constData(), uid, gid) == 0 &&
+                   (mode < 0 || ::chmod(name.constData(), mode_t(mode)) == 0);
+        };
+        QVERIFY(own(home, user, group, 0700) && own(notes, user, group, 0600));
+        const uid_t teamOwner = folderOwner == QLatin1String("user") ? user : 0;
+        QVERIFY(own(team, teamOwner, group, folderMode));
+        QCOMPARE(int(statOf(team).st_mode & 07777), folderMode);
+        QVERIFY(QFile::link(notes, link));
+        const uid_t planter = linkOwner == QLatin1String("user")    ? user
+                              : linkOwner == QLatin1String("other") ? 1
+                                                                    : teamOwner;
+        QVERIFY(own(link, planter, planter == 1 ? other->pw_gid : group, -1));
+
+        QString error;
+        {
+            TESTSUPPORT_UNPRIVILEGED(asUser);
+            error = errorOf([&] {
+                if (action == QLatin1String("replace"))
+                    platform::replaceFile(link, "40\xD5\r\n");
+                else if (action == QLatin1String("writeLines"))
+                    platform::writeLines(link, {QStringLiteral("40Х")});
+                else
+                    platform::UpdateLock lock(link);
+            });
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(entriesOf(team), QStringList{"cbSteelNameShestObch.txt"});
+        if (followed) {
+            QCOMPARE(error, QString());
+            if (action == QLatin1String("lock")) {
+                QCOMPARE(bytesOf(notes), QByteArray("echo mine\n"));
+                QCOMPARE(entriesOf(home), (QStringList{".notes.sh.lock", "notes.sh"}));
+            } else {
+                QCOMPARE(bytesOf(notes), QByteArray("40\xD5\r\n"));
+                QCOMPARE(entriesOf(home), QStringList{"notes.sh"});
+            }
+            return;
+        }
+        QCOMPARE(error,
+                 message(openWrite, link,
+                         QStringLiteral("символическая ссылка «%1» принадлежит пользователю «%2» (uid 1), а в её "
+                                        "папку могут писать и другие: по чужой ссылке файл не записывается")
+                             .arg(link, otherName)));
+        QCOMPARE(bytesOf(notes), QByteArray("echo mine\n"));
+        QCOMPARE(entriesOf(home), QStringList{"notes.sh"});
+    }
+
     // Files that are not files, and files far beyond the bound: refused at once with the reason,
     // before a byte is read, and left as they were. Each read runs in a child with an alarm, so that
     // a read that would wait for ever ends the child instead of the suite.
@@ -410,10 +549,24 @@ private slots:
             row("sparse 8 GiB") << QStringLiteral("слишком большой файл (8589934592 байт, предел 1048576 байт)");
             row("one byte over the bound") << QStringLiteral("слишком большой файл (1048577 байт, предел 1048576 байт)");
         }
+        const QString socket = QStringLiteral("не является обычным файлом (сокет)");
+        QTest::newRow("readLines: socket") << "socket"
+                                           << "readLines" << openRead << socket;
+        QTest::newRow("readAll: socket") << "socket"
+                                         << "readAll" << openRead << socket;
         QTest::newRow("writeLines: pipe without a reader") << "pipe without a writer"
                                                            << "writeLines" << openWrite << pipe;
         QTest::newRow("writeLines: pipe with a reader") << "pipe with a reader"
                                                         << "writeLines" << openWrite << pipe;
+        QTest::newRow("writeLines: socket") << "socket"
+                                            << "writeLines" << openWrite << socket;
+        // Refused before a byte is written: a write to /dev/full would say the disk is full instead.
+        QTest::newRow("writeLines: link to /dev/zero") << "link to /dev/zero"
+                                                       << "writeLines" << openWrite << device;
+        QTest::newRow("writeLines: link to /dev/full") << "link to /dev/full"
+                                                       << "writeLines" << openWrite << device;
+        QTest::newRow("replace: socket") << "socket"
+                                         << "replace" << openWrite << socket;
     }
     void oddFilesAreRefusedWithoutWaiting()
     {
@@ -439,8 +592,11 @@ private slots:
         } else if (kind == QLatin1String("link to a pipe")) {
             QVERIFY(makePipe(pipePath));
             QVERIFY(QFile::link(pipePath, path));
-        } else if (kind == QLatin1String("link to /dev/zero")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == QLatin1String("link to /dev/zero") || kind == QLatin1String("link to /dev/full")) {
+            QVERIFY(QFile::link(kind.mid(8), path));
+        } else if (kind == QLatin1String("socket")) {
+            otherEnd = bindSocket(path);
+            QVERIFY(otherEnd >= 0);
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(path));
         } else if (kind == QLatin1String("dangling link")) {
@@ -462,6 +618,8 @@ private slots:
                     platform::readLines(path, kBound);
                 else if (action == QLatin1String("readAll"))
                     platform::readAll(path, kBound);
+                else if (action == QLatin1String("replace"))
+                    platform::replaceFile(path, "Модуль");
                 else
                     platform::writeLines(path, {QStringLiteral("Модуль")});
             });
@@ -489,11 +647,91 @@ private slots:
         QCOMPARE(platform::readAll(path, kBound), bytes);
     }
 
-    // A report may go to a device, as before: a write there is not a file's replace.
-    void writeLinesStillWritesToADevice()
+    // A report goes to a file only; the tests' seam lets exactly one device through, and only while
+    // it is set.
+    void writeLinesWritesToADeviceOnlyThroughTheSeam_data()
     {
-        const QString error = errorOf([] { platform::writeLines(QStringLiteral("/dev/null"), {QStringLiteral("a")}); });
-        QCOMPARE(error, QString());
+        QTest::addColumn<QString>("allowed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("no seam") << QString() << false;
+        QTest::newRow("seam on another device") << "/dev/zero" << false;
+        QTest::newRow("seam on this device") << "/dev/null" << true;
+    }
+    void writeLinesWritesToADeviceOnlyThroughTheSeam()
+    {
+        QFETCH(QString, allowed);
+        QFETCH(bool, written);
+        const QString path = QStringLiteral("/dev/null");
+        QString error;
+        {
+            const DeviceAllowed device(allowed);
+            error = errorOf([&] { platform::writeLines(path, {QStringLiteral("a")}); });
+        }
+        QCOMPARE(error, written ? QString()
+                                : message(openWrite, path, QStringLiteral("не является обычным файлом (устройство)")));
+        QCOMPARE(errorOf([&] { platform::writeLines(path, {QStringLiteral("a")}); }),
+                 message(openWrite, path, QStringLiteral("не является обычным файлом (устройство)")));
+    }
+
+    // A file that says it is empty (as every file of /proc does) is held to the bound while it is
+    // read: its whole content at the bound, refused one byte past it.
+    void aFileThatReportsNoSizeIsBoundWhileRead_data()
+    {
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<QString>("error");
+        const QByteArray content = "torkan-grows\n"; // /proc/self/comm: the name set below and a line end
+        QTest::newRow("at the bound") << qint64(content.size()) << QString();
+        QTest::newRow("one byte past the bound")
+            << qint64(content.size() - 1)
+            << message(openRead, QStringLiteral("/proc/self/comm"),
+                       QStringLiteral("слишком большой файл (13 байт, предел 12 байт)"));
+    }
+    void aFileThatReportsNoSizeIsBoundWhileRead()
+    {
+        QFETCH(qint64, bound);
+        QFETCH(QString, error);
+        const QString path = QStringLiteral("/proc/self/comm");
+        if (!QFile::exists(path))
+            QSKIP("no /proc here");
+        QVERIFY(QFileInfo(path).size() == 0);
+        char oldName[17] = {};
+        QCOMPARE(::prctl(PR_GET_NAME, oldName), 0);
+        QCOMPARE(::prctl(PR_SET_NAME, "torkan-grows"), 0);
+        QByteArray read;
+        const QString got = errorOf([&] { read = platform::readAll(path, bound); });
+        ::prctl(PR_SET_NAME, oldName);
+        QCOMPARE(got, error);
+        QCOMPARE(read, error.isNull() ? QByteArray("torkan-grows\n") : QByteArray());
+    }
+
+    // A failed fsync means the data may never reach the disk: the replace fails, the old file stays
+    // whole and no temporary is left. The fault is made for the one path only.
+    void replaceFileWhoseSyncFailsKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("otherPath");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("I/O error") << EIO << false << "ошибка ввода-вывода";
+        QTest::newRow("no space") << ENOSPC << false << "на диске нет места";
+        QTest::newRow("quota") << EDQUOT << false << "превышена дисковая квота";
+        QTest::newRow("fault on another file only") << EIO << true << "";
+    }
+    void replaceFileWhoseSyncFailsKeepsTheOldFile()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, otherPath);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cbSteelNameShestStand.txt"));
+        QVERIFY(writeBytes(path, "old\r\n"));
+        QString got;
+        {
+            const SyncFault fault(otherPath ? dir.filePath(QStringLiteral("other.txt")) : path, error);
+            got = errorOf([&] { platform::replaceFile(path, "new\r\n"); });
+        }
+        QCOMPARE(got, reason.isEmpty() ? QString() : message(writeError, path, reason));
+        QCOMPARE(bytesOf(path), QByteArray(otherPath ? "new\r\n" : "old\r\n"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{"cbSteelNameShestStand.txt"});
     }
 
     // What a killed writer left is removed by the next replace in that folder; nothing that may
@@ -503,25 +741,35 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("ours, old, unlocked") << ".steels.txt.0a1b2c3d.tmp"
+        QTest::newRow("ours, old, unlocked") << ".steels.txt.torkan-0a1b2c3d.tmp"
                                              << "old" << true;
-        QTest::newRow("of another file in the folder") << ".NarGeomPoverka.txt.ffffffff.tmp"
-                                                       << "old" << true;
-        QTest::newRow("ours, written a minute ago") << ".steels.txt.0a1b2c3d.tmp"
+        QTest::newRow("ours, every hex digit") << ".steels.txt.torkan-9876fedc.tmp"
+                                               << "old" << true;
+        QTest::newRow("ours, of another file in the folder") << ".NarGeomPoverka.txt.torkan-ffffffff.tmp"
+                                                             << "old" << false;
+        QTest::newRow("another program's, same pattern without our mark") << ".steels.txt.0a1b2c3d.tmp"
+                                                                          << "old" << false;
+        QTest::newRow("another program's document") << ".thesis.docx.1a2b3c4d.tmp"
+                                                    << "old" << false;
+        QTest::newRow("ours, written a minute ago") << ".steels.txt.torkan-0a1b2c3d.tmp"
                                                     << "fresh" << false;
-        QTest::newRow("ours, old, its writer still holds it") << ".steels.txt.0a1b2c3d.tmp"
+        QTest::newRow("ours, old, its writer still holds it") << ".steels.txt.torkan-0a1b2c3d.tmp"
                                                               << "locked" << false;
-        QTest::newRow("ours, a symbolic link") << ".steels.txt.0a1b2c3d.tmp"
+        QTest::newRow("ours, a symbolic link") << ".steels.txt.torkan-0a1b2c3d.tmp"
                                                << "link" << false;
-        QTest::newRow("ours, a folder") << ".steels.txt.0a1b2c3d.tmp"
+        QTest::newRow("ours, a folder") << ".steels.txt.torkan-0a1b2c3d.tmp"
                                         << "folder" << false;
-        QTest::newRow("upper-case digits") << ".steels.txt.0A1B2C3D.tmp"
+        QTest::newRow("upper-case digits") << ".steels.txt.torkan-0A1B2C3D.tmp"
                                            << "old" << false;
-        QTest::newRow("seven digits") << ".steels.txt.0a1b2c3.tmp"
+        QTest::newRow("seven digits") << ".steels.txt.torkan-0a1b2c3.tmp"
                                       << "old" << false;
-        QTest::newRow("not hidden") << "steels.txt.0a1b2c3d.tmp"
+        QTest::newRow("nine digits") << ".steels.txt.torkan-0a1b2c3d4.tmp"
+                                     << "old" << false;
+        QTest::newRow("not hidden") << "steels.txt.torkan-0a1b2c3d.tmp"
                                     << "old" << false;
-        QTest::newRow("no digits") << ".steels.txt.tmp"
+        QTest::newRow("the name with something before it") << ".old.steels.txt.torkan-0a1b2c3d.tmp"
+                                                           << "old" << false;
+        QTest::newRow("no digits") << ".steels.txt.torkan-.tmp"
                                    << "old" << false;
     }
     void replaceRemovesStaleTemporariesOnly()

@@ -15,11 +15,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,14 +226,28 @@ private slots:
         QTest::addColumn<int>("newSize");
         QTest::addColumn<bool>("diskFull");
         QTest::addColumn<QString>("fileAfter");
-        QTest::newRow("replace, one byte") << "replace" << 1 << true << "old bytes";
-        QTest::newRow("replace, under a page") << "replace" << 100 << true << "old bytes";
-        QTest::newRow("replace, 16 KB") << "replace" << 16384 << true << "old bytes";
-        QTest::newRow("replace, larger than the disk") << "replace" << 100000 << true << "old bytes";
-        QTest::newRow("replace, with room left") << "replace" << 100 << false << "new bytes";
-        QTest::newRow("write, past the old report's page") << "write" << 16384 << true << "first 4096 new bytes";
-        QTest::newRow("write, within the old report's page") << "write" << 100 << true << "new bytes";
-        QTest::newRow("write, with room left") << "write" << 16384 << false << "new bytes";
+        QTest::addColumn<QString>("leftBehind"); // a stale temporary of 36 KB on the disk before it fills
+        QTest::newRow("replace, one byte") << "replace" << 1 << true << "old bytes"
+                                           << "";
+        QTest::newRow("replace, under a page") << "replace" << 100 << true << "old bytes"
+                                               << "";
+        QTest::newRow("replace, 16 KB") << "replace" << 16384 << true << "old bytes"
+                                        << "";
+        QTest::newRow("replace, larger than the disk") << "replace" << 100000 << true << "old bytes"
+                                                       << "";
+        QTest::newRow("replace, with room left") << "replace" << 100 << false << "new bytes"
+                                                 << "";
+        QTest::newRow("write, past the old report's page") << "write" << 16384 << true << "first 4096 new bytes"
+                                                           << "";
+        QTest::newRow("write, within the old report's page") << "write" << 100 << true << "new bytes"
+                                                             << "";
+        QTest::newRow("write, with room left") << "write" << 16384 << false << "new bytes"
+                                               << "";
+        // What a killed replace left is cleaned before the write, so its room is there when needed.
+        QTest::newRow("replace, a stale temporary of ours frees the room") << "replace" << 16384 << true << "new bytes"
+                                                                           << ".марки сталей.txt.torkan-0a1b2c3d.tmp";
+        QTest::newRow("replace, another program's temporary stays") << "replace" << 16384 << true << "old bytes"
+                                                                    << ".марки сталей.txt.0a1b2c3d.tmp";
     }
     void fullDisk()
     {
@@ -239,6 +255,7 @@ private slots:
         QFETCH(int, newSize);
         QFETCH(bool, diskFull);
         QFETCH(QString, fileAfter);
+        QFETCH(QString, leftBehind);
         if (::sysconf(_SC_PAGESIZE) != 4096)
             QSKIP("the rows count in pages of 4 KB");
         QTemporaryDir dir;
@@ -253,6 +270,14 @@ private slots:
         const ChildReport report = onPrivateDisk(disk, "64k", [&](int out, const QString &) {
             if (!writeBytes(path, oldBytes))
                 sendLine(out, QStringLiteral("old file not written"));
+            if (!leftBehind.isEmpty()) {
+                const QByteArray stale = QFile::encodeName(disk + QLatin1Char('/') + leftBehind);
+                const time_t old = ::time(nullptr) - platform::kStaleTemporarySeconds - 60;
+                const struct timespec times[2] = {{old, 0}, {old, 0}};
+                if (!writeBytes(QFile::decodeName(stale), pattern(36 * 1024, 's')) ||
+                    ::utimensat(AT_FDCWD, stale.constData(), times, 0) != 0)
+                    sendLine(out, QStringLiteral("stale temporary not made"));
+            }
             if (diskFull)
                 fill(disk + QStringLiteral("/filler"));
             const QString error = errorOf([&] {
@@ -279,9 +304,17 @@ private slots:
         const bool fails = diskFull && fileAfter != QLatin1String("new bytes");
         const QString error =
             fails ? QStringLiteral("%1 «%2»: на диске нет места").arg(writeError, path) : QStringLiteral("no error");
-        const QString entries =
-            diskFull ? QStringLiteral("filler|марки сталей.txt") : QStringLiteral("марки сталей.txt");
-        QCOMPARE(report.lines, (QStringList{error, fileAfter, entries}));
+        QStringList entries{QStringLiteral("марки сталей.txt")};
+        if (diskFull)
+            entries.prepend(QStringLiteral("filler"));
+        if (!leftBehind.isEmpty() && fails)
+            entries.prepend(leftBehind);
+        entries.sort();
+        QStringList shownEntries = report.lines.value(2).split(QLatin1Char('|'));
+        shownEntries.sort();
+        QCOMPARE(report.lines.mid(0, 2), (QStringList{error, fileAfter}));
+        QCOMPARE(shownEntries, entries);
+        QCOMPARE(report.lines.size(), 3);
     }
 
     // The disk turned read-only after the old file was written (a stick with its switch moved, a

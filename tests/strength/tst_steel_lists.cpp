@@ -1,27 +1,35 @@
 // The steel grade list files without any window: the format as it is read and written, the three
 // operations on real files in a temporary folder, where the files are looked up, and the failures,
 // each of which must leave the user's file byte for byte as it was.
-#include "Cp1251Chart.h"
-#include "Unprivileged.h"
 #include "Child.h"
+#include "Cp1251Chart.h"
 #include "FileSizeLimit.h"
 #include "Files.h"
+#include "Unprivileged.h"
 #include "platform/Error.h"
+#include "platform/TextFile.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/ProgramDirOverride.h"
 #include "strength/SteelGradeList.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using testsupport::bytesOf;
 using testsupport::entriesOf;
@@ -46,6 +54,26 @@ const QStringList kListAndLock{".cbSteelNameShestStand.txt.lock", "cbSteelNameSh
 QByteArray cp(const char *utf8)
 {
     return testsupport::toCp1251(utf8); // the chart's bytes, not the program's table
+}
+
+// The largest list that is read, as the README states it.
+constexpr qint64 kBound = 256 * 1024;
+
+// A list of exactly the bound: 65,536 lines "45".
+QByteArray listAtTheBound()
+{
+    QByteArray bytes;
+    for (int i = 0; i < kBound / 4; ++i)
+        bytes += "45\r\n";
+    return bytes;
+}
+
+// What the refusal of a change says when the list's lock cannot be had.
+QString lockRefusal(const QString &list, const QString &reason)
+{
+    const QFileInfo info(list);
+    return QStringLiteral("Список «%1» не изменён: не удалось заблокировать его файлом «%2»: %3")
+        .arg(list, info.path() + "/." + info.fileName() + ".lock", reason);
 }
 
 } // namespace
@@ -98,6 +126,11 @@ private slots:
         QTest::newRow("Latin before Cyrillic, digits first")
             << QVariant(cp("Х12\r\nX12\r\n12Х\r\n")) << false << QStringList{"12Х", "X12", "Х12"};
         QTest::newRow("a lone CR stays inside its line") << QVariant(cp("a\rb\r\n")) << false << QStringList{"a\rb"};
+        // the first and the last letter of the alphabet lose their case like every other
+        QTest::newRow("А and Я sort without their case")
+            << QVariant(cp("я2\r\nЯ1\r\nа2\r\nА1\r\nБ\r\n")) << false << QStringList{"А1", "а2", "Б", "Я1", "я2"};
+        QTest::newRow("a list at the bound")
+            << QVariant(listAtTheBound()) << false << QStringList(int(kBound / 4), QStringLiteral("45"));
         QTest::newRow("every byte of the code page")
             << QVariant(QByteArray("\x98\xff\xc0\r\n")) << false << QStringList{QString(QChar(0x98)) + "яА"};
     }
@@ -161,6 +194,8 @@ private slots:
             << QVariant(QByteArray()) << QString(QChar(0xA0)) + "45" << true
             << QByteArray("\xa0"
                           "45\r\n");
+        QTest::newRow("a list at the bound")
+            << QVariant(listAtTheBound()) << "40Х" << true << listAtTheBound() + cp("40Х\r\n");
         QTest::newRow("euro sign and byte 0x98 fit the code page")
             << QVariant(QByteArray("\x98\r\n")) << "Сталь€" << true << QByteArray("\x98\r\n") + cp("Сталь€\r\n");
     }
@@ -201,6 +236,8 @@ private slots:
         QTest::newRow("blanks make another name") << cp(" 45\r\n45\r\n") << QVariant("45") << cp(" 45\r\n");
         QTest::newRow("last line without its end") << cp("45\r\n40Х") << QVariant("40Х") << cp("45\r\n");
         QTest::newRow("the only line") << cp("40Х\r\n") << QVariant("40Х") << QByteArray();
+        QTest::newRow("a list at the bound")
+            << "40\r\n" + listAtTheBound().mid(4) << QVariant("40") << listAtTheBound().mid(4);
     }
     void removeFromList()
     {
@@ -304,6 +341,12 @@ private slots:
         QTest::newRow("next line of the C1 set") << QString("45") + QChar(0x85) + "Х"
                                                  << "45 Х"
                                                  << "U+0085";
+        QTest::newRow("first of the C1 set") << QString("45") + QChar(0x80) + "Х"
+                                             << "45 Х"
+                                             << "U+0080";
+        QTest::newRow("last of the C1 set") << QString("45") + QChar(0x9F) + "Х"
+                                            << "45 Х"
+                                            << "U+009F";
     }
     void controlCharacterIsRefused()
     {
@@ -356,7 +399,10 @@ private slots:
             QTest::addRow("pipe, %s", op) << "pipe" << op << "не является обычным файлом (именованный канал)";
             QTest::addRow("link to /dev/zero, %s", op) << "zero" << op << "не является обычным файлом (устройство)";
             QTest::addRow("sparse 1 GiB, %s", op)
-                << "sparse" << op << "слишком большой файл (1073741824 байт, предел 67108864 байт)";
+                << "sparse" << op << "слишком большой файл (1073741824 байт, предел 262144 байт)";
+            QTest::addRow("one byte past the bound, %s", op)
+                << "past" << op << "слишком большой файл (262145 байт, предел 262144 байт)";
+            QTest::addRow("socket, %s", op) << "socket" << op << "не является обычным файлом (сокет)";
         }
     }
     void oddListFilesAreRefused()
@@ -364,11 +410,27 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, operation);
         QFETCH(QString, reason);
+        int socketFd = -1;
+        const auto closeSocket = qScopeGuard([&socketFd] {
+            if (socketFd >= 0)
+                ::close(socketFd);
+        });
         if (kind == "pipe")
             QCOMPARE(::mkfifo(QFile::encodeName(m_file).constData(), 0600), 0);
         else if (kind == "zero")
             QVERIFY(QFile::link("/dev/zero", m_file));
-        else {
+        else if (kind == "past")
+            QVERIFY(writeBytes(m_file, listAtTheBound() + "4"));
+        else if (kind == "socket") {
+            const QByteArray name = QFile::encodeName(m_file);
+            struct sockaddr_un address = {};
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(socketFd >= 0);
+            QCOMPARE(::bind(socketFd, reinterpret_cast<const struct sockaddr *>(&address), sizeof address), 0);
+        } else {
             QFile file(m_file);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(qint64(1) << 30));
@@ -394,43 +456,71 @@ private slots:
         QCOMPARE(entriesOf(m_dir->path()), QStringList{"cbSteelNameShestStand.txt"});
     }
 
-    // Two running copies adding names to one list at the same moment: every name of both is kept.
-    void twoCopiesAddingAtOnceLoseNothing()
+    // Running copies adding names to one list at the same moment: every name of each is kept. Where
+    // the lock cannot be had (a link planted in its place), every add is refused, none is lost
+    // while said to be done, and the link's target is left alone.
+    void copiesAddingAtOnceLoseNothing_data()
     {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("plantedLock");
+        QTest::newRow("three copies") << 3 << false; // two would lose names just as three do
+        QTest::newRow("three copies, the lock a link to another file") << 3 << true;
+    }
+    void copiesAddingAtOnceLoseNothing()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, plantedLock);
         QVERIFY(writeBytes(m_file, QByteArray()));
+        const QString other = m_dir->filePath("other.txt");
+        if (plantedLock) {
+            QVERIFY(writeBytes(other, "someone's\r\n"));
+            QVERIFY(QFile::link(other, m_dir->filePath(kListAndLock.at(0))));
+        }
         constexpr int kEach = 300;
         int start[2];
         QCOMPARE(::pipe(start), 0);
-        pid_t copies[2];
-        for (int copy = 0; copy < 2; ++copy) {
-            copies[copy] = ::fork();
-            QVERIFY(copies[copy] >= 0);
-            if (copies[copy] == 0) {
+        std::vector<pid_t> children(size_t(copies), -1);
+        for (int copy = 0; copy < copies; ++copy) {
+            children[size_t(copy)] = ::fork();
+            QVERIFY(children[size_t(copy)] >= 0);
+            if (children[size_t(copy)] == 0) {
                 ::close(start[1]);
                 char go;
-                if (::read(start[0], &go, 1) != 0) // both start when the test closes its end
+                if (::read(start[0], &go, 1) != 0) // all start when the test closes its end
                     ::_exit(3);
-                for (int i = 0; i < kEach; ++i)
-                    if (!errorOf([&] { strength::appendToList(m_file, QStringLiteral("копия %1, марка %2").arg(copy).arg(i)); })
-                             .isNull())
-                        ::_exit(2);
-                ::_exit(0);
+                int added = 0;
+                int refused = 0;
+                for (int i = 0; i < kEach; ++i) {
+                    const QString error = errorOf(
+                        [&] { strength::appendToList(m_file, QStringLiteral("копия %1, марка %2").arg(copy).arg(i)); });
+                    if (error.isNull())
+                        ++added;
+                    else if (error == lockRefusal(m_file, "это символическая ссылка, а не обычный файл"))
+                        ++refused;
+                }
+                ::_exit(added == kEach ? 0 : refused == kEach ? 4 : 2);
             }
         }
         ::close(start[0]);
         ::close(start[1]);
-        for (const pid_t copy : copies) {
+        for (const pid_t copy : children) {
             int status = -1;
             while (::waitpid(copy, &status, 0) < 0 && errno == EINTR) {
             }
             QVERIFY(WIFEXITED(status));
-            QCOMPARE(WEXITSTATUS(status), 0);
+            QCOMPARE(WEXITSTATUS(status), plantedLock ? 4 : 0);
+        }
+        if (plantedLock) {
+            QCOMPARE(bytesOf(m_file), QByteArray());
+            QCOMPARE(bytesOf(other), QByteArray("someone's\r\n"));
+            QVERIFY(QFileInfo(m_dir->filePath(kListAndLock.at(0))).isSymLink());
+            return;
         }
         const std::optional<QStringList> read = strength::readOrCreateList(m_file);
         QVERIFY(read);
         const QStringList lines = *read;
-        QCOMPARE(lines.size(), 2 * kEach);
-        for (int copy = 0; copy < 2; ++copy) {
+        QCOMPARE(lines.size(), copies * kEach);
+        for (int copy = 0; copy < copies; ++copy) {
             // each copy's names in the order it added them
             QStringList own;
             for (const QString &line : lines)
@@ -442,6 +532,124 @@ private slots:
         }
         QCOMPARE(sortedEntries(m_dir->path()), kListAndLock); // no temporary
         QCOMPARE(QFileInfo(m_dir->filePath(kListAndLock.at(0))).size(), 0);
+    }
+
+    // Whatever stands in the lock file's place and keeps the lock from being taken refuses the add
+    // or the delete, naming the lock file and why; the list and whatever was planted stay as they were.
+    void lockThatCannotBeTakenRefusesTheChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("reason");
+        for (const char *op : {"add", "delete"}) {
+            QTest::addRow("link to another file, %s", op)
+                << "link" << op << "это символическая ссылка, а не обычный файл";
+            QTest::addRow("dangling link, %s", op)
+                << "dangling link" << op << "это символическая ссылка, а не обычный файл";
+            QTest::addRow("pipe, %s", op) << "pipe" << op << "не является обычным файлом (именованный канал)";
+            QTest::addRow("folder, %s", op) << "folder" << op << "это папка, а не файл";
+            QTest::addRow("another user's private file, %s", op) << "private" << op << "нет прав доступа";
+        }
+    }
+    void lockThatCannotBeTakenRefusesTheChange()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, operation);
+        QFETCH(QString, reason);
+        const QString lock = m_dir->filePath(kListAndLock.at(0));
+        const QString other = m_dir->filePath("other.txt");
+        const QByteArray old = cp("45\r\n20Х\r\n");
+        QVERIFY(writeBytes(m_file, old));
+        QVERIFY(writeBytes(other, "someone's\r\n"));
+        if (kind == "link")
+            QVERIFY(QFile::link(other, lock));
+        else if (kind == "dangling link")
+            QVERIFY(QFile::link(m_dir->filePath("gone.lock"), lock));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(lock));
+        if (kind == "private") {
+            if (::geteuid() != 0)
+                QSKIP("only root can make another user's file here");
+            // the list and its folder are the user's, the lock file root's and closed to others
+            QVERIFY(writeBytes(lock, QByteArray()));
+            QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0600), 0);
+            for (const QString &path : {m_dir->path(), m_file, other})
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), testsupport::Unprivileged::uid,
+                                 testsupport::Unprivileged::gid),
+                         0);
+        }
+        const QStringList before = sortedEntries(m_dir->path());
+        QString error;
+        {
+            TESTSUPPORT_UNPRIVILEGED(asUser, kind == "private");
+            const testsupport::ChildResult child = testsupport::runInChild([&](int out) {
+                ::alarm(20);
+                testsupport::sendAll(out, errorOf([&] {
+                                              if (operation == "add")
+                                                  strength::appendToList(m_file, "40Х");
+                                              else
+                                                  strength::removeFromList(m_file, QStringLiteral("45"));
+                                          }).toUtf8());
+            });
+            QVERIFY2(WIFEXITED(child.status), "the change waited on the lock file, or crashed");
+            error = QString::fromUtf8(child.output);
+        }
+        QCOMPARE(error, lockRefusal(m_file, reason));
+        QCOMPARE(bytesOf(m_file), old);
+        QCOMPARE(bytesOf(other), QByteArray("someone's\r\n"));
+        QCOMPARE(sortedEntries(m_dir->path()), before);
+    }
+
+    // A team's shared folder (setgid, group-writable): a link under a list's name that another user
+    // planted there is not followed by "+", however it points; the user's own link still works.
+    void plantedLinkInATeamFolder_data()
+    {
+        QTest::addColumn<bool>("planted"); // by another user; else the user's own
+        QTest::newRow("another user's link") << true;
+        QTest::newRow("the user's own link") << false;
+    }
+    void plantedLinkInATeamFolder()
+    {
+        QFETCH(bool, planted);
+        if (::geteuid() != 0)
+            QSKIP("only root can plant another user's link");
+        const uid_t user = testsupport::Unprivileged::uid;
+        const gid_t group = testsupport::Unprivileged::gid;
+        const QString home = m_dir->filePath("home");
+        const QString team = m_dir->filePath("team");
+        const QString notes = home + "/notes.sh";
+        const QString list = team + "/cbSteelNameShestObch.txt";
+        QVERIFY(QDir().mkdir(home) && QDir().mkdir(team));
+        QVERIFY(writeBytes(notes, "echo mine\r\n"));
+        QVERIFY(QFile::link(notes, list));
+        const auto own = [](const QString &path, uid_t uid, gid_t gid, int mode) {
+            const QByteArray name = QFile::encodeName(path);
+            return ::lchown(name.constData(), uid, gid) == 0 &&
+                   (mode < 0 || ::chmod(name.constData(), mode_t(mode)) == 0);
+        };
+        QVERIFY(own(m_dir->path(), 0, 0, 0755) && own(home, user, group, 0700) && own(notes, user, group, 0600) &&
+                own(team, 0, group, 02775) && own(list, planted ? 1 : user, planted ? 1 : group, -1));
+        QString error;
+        {
+            TESTSUPPORT_UNPRIVILEGED(asUser);
+            error = errorOf([&] { strength::appendToList(list, "40Х"); });
+        }
+        QVERIFY(QFileInfo(list).isSymLink());
+        QCOMPARE(entriesOf(team), QStringList{"cbSteelNameShestObch.txt"});
+        if (!planted) {
+            QCOMPARE(error, QString());
+            QCOMPARE(bytesOf(notes), cp("echo mine\r\n40Х\r\n"));
+            QCOMPARE(sortedEntries(home), (QStringList{".notes.sh.lock", "notes.sh"}));
+            return;
+        }
+        QVERIFY2(error.startsWith("Не удалось открыть файл для записи «" + list + "»: символическая ссылка «" + list +
+                                  "» принадлежит пользователю «"),
+                 qPrintable(error));
+        QVERIFY2(error.contains("(uid 1)"), qPrintable(error));
+        QCOMPARE(bytesOf(notes), QByteArray("echo mine\r\n"));
+        QCOMPARE(entriesOf(home), QStringList{"notes.sh"});
     }
 
     // The place a name gets in the box is the place a full sort gives it: names put in one by one
@@ -492,6 +700,7 @@ private slots:
             QTest::addRow("read-only folder, %s", op) << "read-only folder" << op << "нет прав доступа";
             QTest::addRow("read-only file, %s", op) << "read-only file" << op << "нет прав доступа";
             QTest::addRow("full disk, %s", op) << "full disk" << op << "файл превысил допустимый размер";
+            QTest::addRow("failed fsync, %s", op) << "failed fsync" << op << "ошибка ввода-вывода";
         }
     }
     void failuresKeepTheOldFile()
@@ -499,7 +708,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, operation);
         QFETCH(QString, reason);
-        TESTSUPPORT_UNPRIVILEGED(asUser, fault != "full disk", {m_dir->path()});
+        TESTSUPPORT_UNPRIVILEGED(asUser, fault.startsWith("read-only"), {m_dir->path()});
         const QByteArray old = cp("45\r\n20Х\r\n40Х\r\n");
         QVERIFY(writeBytes(m_file, old));
         const auto act = [this, operation] {
@@ -517,6 +726,10 @@ private slots:
             });
             QVERIFY(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0);
             error = QString::fromUtf8(child.output);
+        } else if (fault == "failed fsync") {
+            platform::testing::failSyncing(m_file, EIO);
+            error = errorOf(act);
+            platform::testing::failSyncing(QString(), 0);
         } else {
             const bool folder = fault == "read-only folder";
             const QString target = folder ? m_dir->path() : m_file;
