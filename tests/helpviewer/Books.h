@@ -24,6 +24,10 @@ inline QString bare()
 {
     return QStringLiteral(TEST_BARE_BOOK);
 }
+inline QString hostile()
+{
+    return QStringLiteral(TEST_HOSTILE_BOOK);
+}
 inline QString bookSources()
 {
     return QStringLiteral(TEST_BOOK_SOURCES);

@@ -2,6 +2,7 @@
 // contents and the page's links leading on, back and forward, the start page, pictures and style
 // sheets taken from inside the file, a page the file lacks, the keys that close it, and a clean layout.
 #include "Books.h"
+#include "Files.h"
 #include "LayoutCheck.h"
 #include "TestMain.h"
 #include "helpviewer/HelpBook.h"
@@ -10,11 +11,17 @@
 
 #include <QAction>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using helpviewer::HelpBook;
 using helpviewer::HelpWindow;
@@ -40,6 +47,24 @@ QString titleOf(const QString &page)
 {
     const QString text = QString::fromUtf8(books::bytesOf(books::torkanSources() + QLatin1Char('/') + page));
     return QRegularExpression(QStringLiteral("<title>(.*)</title>")).match(text).captured(1);
+}
+
+// The names in `folder` opened since `watch` began, from inotify's events on it.
+QStringList openedIn(int watch)
+{
+    QStringList names;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(watch, buffer, sizeof buffer);
+        if (got <= 0)
+            return names;
+        for (ssize_t at = 0; at < got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            if (event->len > 0 && (event->mask & IN_OPEN))
+                names << QString::fromUtf8(event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
 }
 
 } // namespace
@@ -293,6 +318,87 @@ private slots:
         QVERIFY(open(books::torkan()));
         const QStringList faults = testsupport::layoutFaults(m_window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A page of the file names pictures, style sheets and backgrounds outside it: beside the working
+    // folder, without an ending (Qt would try its picture endings), by absolute path, by "file:"
+    // address, through "..". Each is a file the test makes in the working folder and watches: the
+    // viewer opens none of them and shows the page. A plain text browser shown the same page opens
+    // them, which shows that the watch sees what it is to see.
+    void nothingOutsideTheFileIsOpened_data()
+    {
+        QTest::addColumn<bool>("viewer");
+        QTest::newRow("the viewer") << true;
+        QTest::newRow("a plain text browser") << false;
+    }
+    void nothingOutsideTheFileIsOpened()
+    {
+        REQUIRE_BUILT(books::hostile());
+        QFETCH(bool, viewer);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const testsupport::KeepCurrentFolder keep;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QImage blue(8, 8, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        const QStringList pictures{"outside-a.png", "outside-b.png", "outside-c.png", "outside-d.png",
+                                   "outside-e.png", "outside-f.png", "outside-g.png", "outside-h.png"};
+        for (const QString &name : pictures)
+            QVERIFY(blue.save(dir.filePath(name)));
+        for (const QString &name : {"outside.css", "outside-2.css"})
+            QVERIFY(testsupport::writeBytes(dir.filePath(name), "h1 { color: #00ff00 }"));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN) >= 0);
+        QStringList opened;
+        if (viewer) {
+            QVERIFY(open(location(books::hostile(), "hostile/outside.htm")));
+            QCOMPARE(view()->documentTitle(), "Ссылки за пределы файла");
+            view()->viewport()->grab();
+            QCoreApplication::processEvents();
+            opened = openedIn(watch);
+            QCOMPARE(opened, QStringList());
+            QVERIFY(view()->toPlainText().contains("Картинки и стили, которых в файле нет."));
+        } else {
+            QTextBrowser plain;
+            plain.resize(600, 400);
+            plain.setHtml(QString::fromUtf8(books::bytesOf(books::bookSources() + "/hostile/outside.htm")));
+            plain.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&plain));
+            plain.viewport()->grab();
+            QCoreApplication::processEvents();
+            opened = openedIn(watch);
+            QVERIFY2(opened.contains("outside-a.png") && opened.contains("outside-c.png"),
+                     qPrintable(opened.join(' ')));
+        }
+    }
+
+    // A page beyond the page bounds is not laid out: its notice says which bound, and leads home.
+    void pageBeyondTheBoundsShowsANotice()
+    {
+        REQUIRE_BUILT(books::hostile());
+        QVERIFY(open(location(books::hostile(), "hostile/tables.htm")));
+        QCOMPARE(view()->documentTitle(), "Страница не показана");
+        QVERIFY2(view()->toPlainText().contains("Страницу «hostile/tables.htm» файла справки «" + books::hostile() +
+                                                "» программа просмотра не показывает: таблицы вложены друг в друга "
+                                                "глубже 10 уровней."),
+                 qPrintable(view()->toPlainText()));
+        QCOMPARE(marked(), "<b>Таблицы</b> в таблицах");
+        clickLink("chm:/hostile/outside.htm");
+        QTRY_COMPARE(shown(), "chm:/hostile/outside.htm");
+    }
+
+    // A contents name is text, in the tree and in its tool tip, whatever markup it holds.
+    void contentsNamesArePlainText()
+    {
+        REQUIRE_BUILT(books::hostile());
+        QVERIFY(open(books::hostile()));
+        const QTreeWidgetItem *item = entry("<b>Таблицы</b> в таблицах");
+        QVERIFY(item);
+        QTextDocument shownTip;
+        shownTip.setHtml(item->toolTip(0));
+        QCOMPARE(shownTip.toPlainText(), "<b>Таблицы</b> в таблицах");
     }
 };
 
