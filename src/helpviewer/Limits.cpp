@@ -4,7 +4,14 @@
 #include "platform/FileAccess.h"
 #include "platform/HelpViewer.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <mutex>
@@ -42,7 +49,44 @@ struct Opening
     std::exception_ptr error;
 };
 
+QString secondsText(std::chrono::milliseconds time)
+{
+    return QString::number(double(time.count()) / 1000, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 } // namespace
+
+void watchInterfaceThread(std::chrono::milliseconds busy, const QString &file)
+{
+    clockid_t clock{};
+    if (pthread_getcpuclockid(pthread_self(), &clock) != 0)
+        return;
+    // The interface thread's processor time when it last came back to its event loop, as a timer of
+    // its own tells; while it waits for events its processor time stands still.
+    static std::atomic<qint64> lastSeen{0};
+    const auto now = [clock] { return qint64(cpuTimeOf(clock).count()); };
+    lastSeen = now();
+    // A tenth of the bound between looks, so that it fires at most 20 % late.
+    const auto step = std::max(std::chrono::milliseconds(5), busy / 10);
+    auto *heartbeat = new QTimer(QCoreApplication::instance());
+    QObject::connect(heartbeat, &QTimer::timeout, [now] { lastSeen = now(); });
+    heartbeat->start(step);
+    const QByteArray message = QStringLiteral("torkan-help: файл справки «%1» занял программу просмотра больше %2 с "
+                                              "процессорного времени подряд; программа просмотра закрыта\n")
+                                   .arg(platform::shownPath(file), secondsText(busy))
+                                   .toUtf8();
+    const qint64 bound = std::chrono::nanoseconds(busy).count();
+    std::thread([clock, bound, message, step] {
+        for (;;) {
+            std::this_thread::sleep_for(step);
+            if (cpuTimeOf(clock).count() - lastSeen.load() > bound) {
+                std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+        }
+    }).detach();
+}
 
 void limitAddressSpace()
 {
@@ -119,8 +163,7 @@ std::unique_ptr<HelpBook> openWithin(const std::function<std::unique_ptr<HelpBoo
             setrlimit(RLIMIT_CPU, &limit);
         }
     }
-    const QString seconds =
-        QString::number(double(cpu.count()) / 1000, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString seconds = secondsText(cpu);
     throw platform::Error(QStringLiteral("Не удалось открыть файл справки «%1»: чтение не закончилось за %2 с "
                                          "процессорного времени, файл повреждён")
                               .arg(platform::shownPath(file), seconds));

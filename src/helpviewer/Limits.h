@@ -30,4 +30,12 @@ std::unique_ptr<HelpBook> openBook(const QString &location, std::chrono::millise
 std::unique_ptr<HelpBook> openWithin(const std::function<std::unique_ptr<HelpBook>()> &open, const QString &file,
                                      std::chrono::milliseconds cpu);
 
+// Watches the calling thread, the interface thread, for the rest of the process's life: when it has
+// been busy without coming back to wait for events for more than `busy` of its own processor time
+// (a page whose reading or layout runs away, whatever got past the page bounds), writes why to the
+// standard error, naming `file`, and ends the process with status 3. The viewer is a process of its
+// own, so ending it loses nothing. Call once, from the thread that runs the event loop, with an
+// application object in place; the thread counts as busy from the call on.
+void watchInterfaceThread(std::chrono::milliseconds busy, const QString &file);
+
 } // namespace helpviewer

@@ -15,7 +15,9 @@
 int main(int argc, char *argv[])
 {
     helpviewer::limitAddressSpace();
-    platform::Application application(argc, argv);
+    // Nothing of the viewer's in /tmp: it is often killed (the program's own tests do), and a
+    // killed process removes no folder.
+    platform::Application application(argc, argv, platform::Application::QtSettings::Nowhere);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2) {
         platform::showErrorBox(QStringLiteral("Не указан файл справки.\nЗапуск: torkan-help <файл справки> или "
@@ -37,6 +39,9 @@ int main(int argc, char *argv[])
         // A thread still reading a damaged file may be left behind; nothing is to be torn down under it.
         std::_Exit(1);
     }
+    // From here on the interface thread works on the file's pages and contents: a page that gets
+    // past the page bounds and still keeps it busy ends the viewer rather than freeze it.
+    helpviewer::watchInterfaceThread(std::chrono::seconds(2), book->filePath());
     helpviewer::HelpWindow window(*book);
     window.show();
     return application.exec();

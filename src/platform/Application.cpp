@@ -18,11 +18,15 @@
 
 namespace platform {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+Application::Application(int &argc, char **argv, QtSettings qtSettings) : QApplication(argc, argv)
 {
+    // Nowhere is a path below a device, where no one, root included, can make a folder.
+    if (qtSettings == QtSettings::ForTheRun)
+        m_qtSettings.emplace();
+    const QString settings = m_qtSettings ? m_qtSettings->path() : QStringLiteral("/dev/null/settings");
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
-            QSettings::setPath(format, scope, m_qtSettings.path());
+            QSettings::setPath(format, scope, settings);
     setUpLook(*this);
     // A write past a file-size limit then fails with EFBIG, which every writer reports as it reports
     // a full disk, instead of the signal ending the program with every window lost.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QTemporaryDir>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -13,7 +14,12 @@ namespace platform {
 class Application : public QApplication
 {
 public:
-    Application(int &argc, char **argv);
+    // Where what Qt's own dialogs would remember goes: a temporary folder removed at the end of the
+    // run, or nowhere at all (a program with no such dialogs, which may be killed at any moment
+    // and must leave no folder behind).
+    enum class QtSettings { ForTheRun, Nowhere };
+
+    Application(int &argc, char **argv, QtSettings qtSettings = QtSettings::ForTheRun);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -26,7 +32,7 @@ private:
 
     // The program keeps no settings; what Qt's own dialogs would remember goes here and is gone at
     // the end of the run.
-    QTemporaryDir m_qtSettings;
+    std::optional<QTemporaryDir> m_qtSettings;
 };
 
 // Wraps a handler so that an error is shown where it escapes the handler, before it could unwind

@@ -8,11 +8,13 @@
 #include "platform/Error.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -24,6 +26,54 @@ std::atomic<bool> stopSpinning{false};
 QByteArray numberOf(rlim_t value)
 {
     return value == RLIM_INFINITY ? QByteArray("unlimited") : QByteArray::number(qulonglong(value));
+}
+
+double cpuSecondsOfProcess()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
+}
+
+void spinFor(double seconds)
+{
+    const double until = cpuSecondsOfProcess() + seconds;
+    while (cpuSecondsOfProcess() < until) {
+    }
+}
+
+// What a child that ran `child` left: what it wrote to its standard error, how it ended, and the
+// processor time it took.
+struct Watched
+{
+    QByteArray said;
+    int status = -1;
+    double cpu = 0;
+};
+
+Watched watchChild(const std::function<void()> &child)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(pipeFds[1], 2);
+        ::close(pipeFds[0]);
+        child();
+        _exit(0);
+    }
+    ::close(pipeFds[1]);
+    Watched watched;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        watched.said.append(buffer, got);
+    ::close(pipeFds[0]);
+    rusage usage{};
+    ::wait4(pid, &watched.status, 0, &usage);
+    watched.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return watched;
 }
 
 } // namespace
@@ -76,7 +126,7 @@ private slots:
         QTest::newRow("a reader that spins is given up on")
             << "spins"
             << QByteArray("error Не удалось открыть файл справки «/x/Torkan.chm»: чтение не закончилось за 0,2 с "
-                          "процессорного времени, файл повреждён; CPU limit bounded");
+                          "процессорного времени, файл повреждён; given up in time; CPU limit 10 s on");
     }
     void opening()
     {
@@ -106,13 +156,69 @@ private slots:
             } catch (const platform::Error &error) {
                 said = "error " + error.message().toUtf8();
             }
+            // Given up on after the bound of the opening thread's processor time, long before five
+            // times that (this process spends next to nothing besides).
+            const double spent = cpuSecondsOfProcess();
+            if (how == "spins")
+                said += spent >= 0.2 && spent < 1.0 ? "; given up in time"
+                                                    : "; given up after " + QByteArray::number(spent);
             stopSpinning = true;
             getrlimit(RLIMIT_CPU, &limit);
-            said += limit.rlim_cur == RLIM_INFINITY ? "; CPU limit unlimited" : "; CPU limit bounded";
+            // ten seconds more than the process had spent when it gave up
+            const rlim_t beyond = limit.rlim_cur == RLIM_INFINITY ? 0 : limit.rlim_cur - rlim_t(spent);
+            said += limit.rlim_cur == RLIM_INFINITY ? QByteArray("; CPU limit unlimited")
+                    : beyond >= 9 && beyond <= 10   ? QByteArray("; CPU limit 10 s on")
+                                                    : "; CPU limit " + QByteArray::number(qulonglong(beyond)) + " s on";
             testsupport::sendAll(out, said);
             _exit(0);
         });
         QCOMPARE(child.output, outcome);
+    }
+
+    // The interface thread's watchdog, for the whole life of the viewer: busy past its bound without
+    // waiting for events, the process ends with its message on the standard error, soon after the
+    // bound (within five times it: the looks come at a tenth of it); busy as long in all but waiting
+    // between, it lives on. The bound here is 0,2 s, so that the rows are quick.
+    void interfaceWatchdog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("spinning without end") << "spins" << true;
+        QTest::newRow("busy for 0,3 s at once") << "0.3" << true;
+        QTest::newRow("busy for 0,1 s at a time, 0,6 s in all") << "0.1" << false;
+    }
+    void interfaceWatchdog()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, ended);
+        const Watched child = watchChild([how] {
+            helpviewer::watchInterfaceThread(200ms, QStringLiteral("/x/Torkan.chm"));
+            if (how == "spins")
+                for (;;) {
+                }
+            const double chunk = how.toDouble();
+            int left = int(0.6 / chunk + 0.5);
+            // Each chunk handled as an event, the loop waiting for a moment between them.
+            QTimer timer;
+            timer.setInterval(20);
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                spinFor(chunk);
+                if (--left == 0)
+                    QCoreApplication::exit(0);
+            });
+            timer.start();
+            QCoreApplication::exec();
+        });
+        if (!ended) {
+            QCOMPARE(child.said, QByteArray());
+            QVERIFY(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0);
+            return;
+        }
+        QCOMPARE(child.said,
+                 QByteArray("torkan-help: файл справки «/x/Torkan.chm» занял программу просмотра больше 0,2 с "
+                            "процессорного времени подряд; программа просмотра закрыта\n"));
+        QVERIFY2(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 3, qPrintable(QString::number(child.status)));
+        QVERIFY2(child.cpu >= 0.2 && child.cpu < 1.0, qPrintable(QString::number(child.cpu)));
     }
 };
 

@@ -300,6 +300,14 @@ private slots:
         QProcess viewer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // A temporary folder of its own, to see that the viewer, killed, leaves nothing in it.
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        QVERIFY(QDir().mkdir(temporary.filePath("runtime")));
+        QVERIFY(QFile::setPermissions(temporary.filePath("runtime"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        environment.insert("TMPDIR", temporary.path());
+        environment.insert("XDG_RUNTIME_DIR", temporary.filePath("runtime"));
         viewer.setProcessEnvironment(environment);
         viewer.start(QStringLiteral(TORKAN_HELP_VIEWER), {file});
         QVERIFY(viewer.waitForStarted());
@@ -335,6 +343,8 @@ private slots:
 #endif
         viewer.kill();
         QVERIFY(viewer.waitForFinished());
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"runtime"});
     }
 };
 
