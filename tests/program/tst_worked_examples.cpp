@@ -294,8 +294,8 @@ const QList<Row> &exampleRows()
             const double tip1 = tipDiameter(p.pinion);
             // 590,4 = d2 − 2 (ha* − x2 − 0.2) m: the wheel's tip drawn back by 0.2 m from the rack's
             // addendum line, unlike the standard calculation's wheel. Which rule of the standard asks for
-            // that shortening is not known to us; on it rest the contact ratio Be, the wheel's height to
-            // the chord and its whole tooth-shape table.
+            // that shortening is not known to us; on it rest the contact ratio Be, the wheel's gauge chord
+            // and its height (one module outside that tip) and its whole tooth-shape table.
             const double tip2 = shortenedTipDiameter(p.wheel, 0.2);
             pairParameters(r, p, tip1, tip2);
             gearBlock(r, p, false, tip1, rootDiameter(p.pinion));
