@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <QHash>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -12,6 +14,13 @@ const char *const kProperty = "pixelFont";
 
 QFont pixelFont(const QString &description, const QFont &base)
 {
+    // One font object for each description and base, shared by every control that names it: Qt then
+    // matches each font against the system's fonts once, where every new font object is matched anew.
+    static QHash<QString, QFont> shared;
+    const QString key = description + QLatin1Char('\n') + base.key();
+    const auto found = shared.constFind(key);
+    if (found != shared.constEnd())
+        return *found;
     QFont font = base;
     QStringList family;
     for (const QString &word : description.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -30,6 +39,7 @@ QFont pixelFont(const QString &description, const QFont &base)
     }
     if (!family.isEmpty())
         font.setFamily(family.join(QLatin1Char(' ')));
+    shared.insert(key, font);
     return font;
 }
 
@@ -39,10 +49,16 @@ void applyPixelFonts(QWidget *form)
     if (own.isValid())
         form->setFont(pixelFont(own.toString(), form->font()));
     const QFont formFont = form->font();
+    // Parents before their children (findChildren goes down the tree in that order), so a control
+    // whose font is the one it inherits already is left to inherit it: every font set is passed on to
+    // all the controls under it.
     for (QWidget *w : form->findChildren<QWidget *>()) {
         const QVariant description = w->property(kProperty);
-        if (description.isValid())
-            w->setFont(pixelFont(description.toString(), formFont));
+        if (!description.isValid())
+            continue;
+        const QFont font = pixelFont(description.toString(), formFont);
+        if (font != w->font())
+            w->setFont(font);
     }
 }
 
