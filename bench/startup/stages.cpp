@@ -28,8 +28,8 @@ int main(int argc, char *argv[])
                                {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
     bench::mark("look: fonts");
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/gear16.svg"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/gear32.svg"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/gear16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/gear32.png"), QSize(32, 32));
     application.setWindowIcon(icon);
     bench::mark("look: icon");
 

@@ -96,8 +96,8 @@ void setUpLook(QApplication &app)
         app.installTranslator(translator);
 
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/gear16.svg"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/gear32.svg"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/gear16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/gear32.png"), QSize(32, 32));
     app.setWindowIcon(icon);
 }
 
