@@ -26,6 +26,7 @@ public:
     // same entry replaces the dialog). Naming an entry the menu does not have is a fault of the caller
     // and stops a debug build. Entries never given a dialog do nothing.
     void setMenuTarget(const char *entryName, QDialog *dialog);
+    bool hasMenuTarget(QAction *entry) const { return m_targets.value(entry) != nullptr; }
     QAction *entry(const char *name) const;
 
 protected:

@@ -7,6 +7,7 @@
 
 #include <QByteArrayView>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QtGlobal>
@@ -98,6 +99,77 @@ private:
     std::function<void()> m_next;
 };
 
+// The windows of the table not yet created, once the main window's first frame is on the screen: the
+// first at once, the others one in each turn of the event loop, so that the menu answers while they
+// are made. A menu command given before all of them exist first creates the rest, in their order,
+// and is then carried out: a dialog it shows may lead to any of the others.
+class PendingWindows : public QObject
+{
+public:
+    explicit PendingWindows(StartupWindows table) : QObject(Main_Menu), m_table(std::move(table))
+    {
+        // Connected before any row connects its own entry, so this runs first on every command.
+        const QList<QAction *> menus = Main_Menu->menuBar()->actions();
+        for (QAction *menuAction : menus) {
+            if (!menuAction->menu())
+                continue;
+            const QList<QAction *> entries = menuAction->menu()->actions();
+            for (QAction *entry : entries) {
+                if (entry->isSeparator() || entry->menu())
+                    continue;
+                connect(entry, &QAction::triggered, this, [this, entry] { beforeCommand(entry); });
+            }
+        }
+    }
+
+    void start()
+    {
+        createNext();
+        Main_Menu->menuBar()->setEnabled(true);
+        scheduleNext();
+    }
+
+private:
+    bool done() const { return m_next >= m_table.size(); }
+
+    void createNext()
+    {
+        const StartupWindow &row = m_table[m_next++];
+        try {
+            row.create(*Main_Menu);
+        } catch (...) {
+            platform::Application::showCurrentError();
+        }
+    }
+
+    void scheduleNext()
+    {
+        if (done())
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (!done())
+                createNext();
+            scheduleNext();
+        });
+    }
+
+    void beforeCommand(QAction *entry)
+    {
+        if (done())
+            return;
+        const bool hadTarget = Main_Menu->hasMenuTarget(entry);
+        while (!done())
+            createNext();
+        // The entry's own handler was connected while this command was under way, so Qt does not
+        // call it for this command: the command is given again.
+        if (!hadTarget && Main_Menu->hasMenuTarget(entry))
+            entry->trigger();
+    }
+
+    StartupWindows m_table;
+    std::size_t m_next = 0;
+};
+
 } // namespace
 
 void testing::createStartupWindows(const StartupWindows &table)
@@ -110,10 +182,8 @@ void startProgram(const StartupWindows &table)
 {
     Main_Menu = new TMain_Menu();
     Main_Menu->menuBar()->setEnabled(false);
-    new AfterFirstPaint(Main_Menu, [table] {
-        createRows(table);
-        Main_Menu->menuBar()->setEnabled(true);
-    });
+    auto *pending = new PendingWindows(table);
+    new AfterFirstPaint(Main_Menu, [pending] { pending->start(); });
     Main_Menu->showMaximized();
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 class TestMainWindowScreen : public QObject
 {
@@ -64,6 +65,67 @@ private slots:
             QVERIFY2(w == Main_Menu || !w->isVisible(), qPrintable(w->objectName()));
         QCOMPARE(Main_Menu->windowTitle(), "ТОРКАН (Демо версия)");
         Main_Menu->removeEventFilter(&paintSeen);
+        delete Main_Menu;
+        Main_Menu = nullptr;
+    }
+
+    // The menu answers while the windows are still being made; a command given then first creates the
+    // rest, in their order, and is carried out with every window there. Rows, given as the command
+    // comes: the About box's own entry with three windows made, the About box not yet among them.
+    void aCommandBeforeTheWindowsExistCreatesThemFirst()
+    {
+        struct DialogShown : QObject
+        {
+            QStringList *created = nullptr;
+            QString name;
+            int createdWhenShown = -1;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() != QEvent::Show || !watched->isWidgetType())
+                    return false;
+                auto *w = static_cast<QWidget *>(watched);
+                if (!w->isWindow() || w == Main_Menu || !name.isEmpty())
+                    return false;
+                name = w->objectName();
+                createdWhenShown = int(created->size());
+                QTimer::singleShot(0, w, &QWidget::close);
+                return false;
+            }
+        } shown;
+        QStringList created;
+        shown.created = &created;
+        int createdAtCommand = -1;
+        bool menuOnAtCommand = false;
+        app::StartupWindows table = app::startupTable();
+        for (auto &row : table)
+            row.create = [&, create = row.create, name = row.instance](TMain_Menu &main) {
+                create(main);
+                created << QString::fromLatin1(name);
+                if (created.size() == 3)
+                    // before the next window's turn: ahead of start-up's own next step
+                    QTimer::singleShot(0, Main_Menu, [&] {
+                        createdAtCommand = int(created.size());
+                        menuOnAtCommand = Main_Menu->menuBar()->isEnabled();
+                        Main_Menu->entry("About")->trigger();
+                    });
+            };
+        testsupport::ProgramDirFixture folder;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        qApp->installEventFilter(&shown);
+        app::startProgram(table);
+
+        QTRY_VERIFY(!shown.name.isEmpty());
+        qApp->removeEventFilter(&shown);
+        QCOMPARE(createdAtCommand, 3);
+        QVERIFY(menuOnAtCommand);
+        QCOMPARE(shown.name, "TformAbout");
+        QCOMPARE(shown.createdWhenShown, 15);
+        QCOMPARE(created, (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub",
+                                       "formVvodProchStand", "formDoTabCiL", "formViborWnuGeom",
+                                       "formVvodWnuGeomObchii", "formVvodKonGeomProverka", "formVvodWnuGeomStandart",
+                                       "formVvodNarGeomProekt", "FormVvodEvolvProchObchii", "formTabKon1",
+                                       "formDoTabKon2", "formAbout", "formTabCiL1"}));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         delete Main_Menu;
         Main_Menu = nullptr;
     }
