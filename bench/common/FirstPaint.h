@@ -1,6 +1,9 @@
 // Shared by the start-up programs: notices the first paint of the main window and the first paint of
-// its menu bar enabled, lets each frame reach the screen, then reports how long the process took to
-// get to each and leaves at once (the program's teardown is not part of its start-up). Marks set on the way (mark()) are reported with
+// its menu bar enabled, lets each frame reach the screen, then clicks the first menu of the menu bar
+// as a user does as soon as the window is drawn and notices the first paint of the menu that opens.
+// Once all three are past (and the program has released it: it may hold the exit until all its
+// windows exist), it reports how long the process took to get to each and leaves at once (the
+// program's teardown is not part of its start-up). Marks set on the way (mark()) are reported with
 // it, as "stage <name> <ns since process start>" lines.
 #pragma once
 
@@ -9,7 +12,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QObject>
 #include <QWidget>
 
@@ -88,9 +94,19 @@ public:
     explicit FirstPaintExit(QMainWindow *mainWindow) : m_mainWindow(mainWindow) {}
 
     // Watches every widget: the paint of the main window or of any widget inside it counts.
-    static void install(QMainWindow *mainWindow)
+    static FirstPaintExit *install(QMainWindow *mainWindow)
     {
-        QCoreApplication::instance()->installEventFilter(new FirstPaintExit(mainWindow));
+        auto *watcher = new FirstPaintExit(mainWindow);
+        QCoreApplication::instance()->installEventFilter(watcher);
+        return watcher;
+    }
+
+    // The process does not leave until release() is called as well.
+    void holdExit() { m_held = true; }
+    void release()
+    {
+        m_held = false;
+        reportWhenDone();
     }
 
 protected:
@@ -99,6 +115,11 @@ protected:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
+        if (m_clicked && !m_popupSeen && qobject_cast<QMenu *>(widget->window())) {
+            m_popupSeen = true;
+            mark("popup paint event");
+            QMetaObject::invokeMethod(this, &FirstPaintExit::popupPainted, Qt::QueuedConnection);
+        }
         if (widget->window() != m_mainWindow)
             return false;
         if (!m_paintSeen) {
@@ -121,6 +142,30 @@ private:
     {
         m_firstPaintNs = sinceProcessStartNs();
         marks().push_back({"first painted frame", m_firstPaintNs});
+        // The click as soon as the frame is there: after what the program queued when the frame
+        // was painted, as a click from the window system would come.
+        QTimer::singleShot(0, this, &FirstPaintExit::clickFirstMenu);
+        reportWhenDone();
+    }
+
+    void clickFirstMenu()
+    {
+        QMenuBar *bar = m_mainWindow->menuBar();
+        const QList<QAction *> menus = bar->actions();
+        if (menus.isEmpty())
+            return;
+        const QPoint at = bar->actionGeometry(menus.first()).center();
+        m_clicked = true;
+        mark("click");
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &press);
+    }
+
+    void popupPainted()
+    {
+        m_popupNs = sinceProcessStartNs();
+        marks().push_back({"popup drawn", m_popupNs});
         reportWhenDone();
     }
 
@@ -133,12 +178,14 @@ private:
 
     void reportWhenDone()
     {
-        if (m_firstPaintNs < 0 || m_menuNs < 0)
+        if (m_firstPaintNs < 0 || m_menuNs < 0 || m_popupNs < 0 || m_held)
             return;
+        mark("exit");
         for (const Mark &m : marks())
             std::printf("stage %s %lld\n", m.name, m.ns);
         std::printf("first_paint_ns %lld\n", m_firstPaintNs);
         std::printf("menu_enabled_ns %lld\n", m_menuNs);
+        std::printf("popup_ns %lld\n", m_popupNs);
         std::fflush(stdout);
         std::_Exit(0);
     }
@@ -146,8 +193,12 @@ private:
     QMainWindow *m_mainWindow;
     bool m_paintSeen = false;
     bool m_menuSeen = false;
+    bool m_clicked = false;
+    bool m_popupSeen = false;
+    bool m_held = false;
     long long m_firstPaintNs = -1;
     long long m_menuNs = -1;
+    long long m_popupNs = -1;
 };
 
 } // namespace bench

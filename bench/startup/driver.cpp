@@ -36,6 +36,7 @@ struct Sample
 {
     double firstPaintMs = 0;                              // reported by the child: its start to its first painted frame
     double menuEnabledMs = 0;                             // reported by the child: its start to its menu bar painted enabled
+    double popupMs = 0;                                   // reported by the child: its start to the clicked menu drawn
     double lifetimeMs = 0;                                // measured here: spawn to exit
     double peakRssMiB = 0;                                // ru_maxrss of the child
     std::vector<std::pair<std::string, double>> stagesMs; // the child's marks, ms since its start
@@ -116,14 +117,16 @@ bool runOnce(const std::string &exe, Sample &out)
 
     const size_t at = stdoutText.find("first_paint_ns ");
     const size_t menuAt = stdoutText.find("menu_enabled_ns ");
+    const size_t popupAt = stdoutText.find("popup_ns ");
     if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos ||
-        menuAt == std::string::npos) {
+        menuAt == std::string::npos || popupAt == std::string::npos) {
         std::fprintf(stderr, "%s did not reach its first paint%s (status %d)\n%s", exe.c_str(),
                      timedOut ? " within 30 s" : "", status, stderrText.c_str());
         return false;
     }
     out.firstPaintMs = std::atoll(stdoutText.c_str() + at + 15) / 1e6;
     out.menuEnabledMs = std::atoll(stdoutText.c_str() + menuAt + 16) / 1e6;
+    out.popupMs = std::atoll(stdoutText.c_str() + popupAt + 9) / 1e6;
     out.stagesMs.clear();
     for (size_t pos = 0; (pos = stdoutText.find("stage ", pos)) != std::string::npos;) {
         const size_t end = stdoutText.find('\n', pos);
@@ -168,19 +171,22 @@ void printStages(const char *title, const std::vector<Sample> &samples)
     if (samples.empty())
         return;
     std::printf("%s (median ms: reached / since previous):\n", title);
+    // By name: the later stages need not come in the same order in every run.
     const auto &names = samples.front().stagesMs;
-    std::vector<double> previous(samples.size(), 0.0);
     for (size_t k = 0; k < names.size(); ++k) {
         std::vector<double> at, step;
-        for (size_t i = 0; i < samples.size(); ++i) {
-            if (k >= samples[i].stagesMs.size())
-                continue;
-            const double t = samples[i].stagesMs[k].second;
-            at.push_back(t);
-            step.push_back(t - previous[i]);
-            previous[i] = t;
+        for (const Sample &sample : samples) {
+            const auto &stages = sample.stagesMs;
+            for (size_t j = 0; j < stages.size(); ++j) {
+                if (stages[j].first != names[k].first)
+                    continue;
+                at.push_back(stages[j].second);
+                step.push_back(stages[j].second - (j > 0 ? stages[j - 1].second : 0.0));
+                break;
+            }
         }
-        std::printf("  %-26s %7.1f %7.1f\n", names[k].first.c_str(), median(at), median(step));
+        if (!at.empty())
+            std::printf("  %-26s %7.1f %7.1f\n", names[k].first.c_str(), median(at), median(step));
     }
 }
 
@@ -251,14 +257,16 @@ int main(int argc, char *argv[])
 
     printRatio("startup time ratio", summarise(torkan, &Sample::firstPaintMs),
                summarise(baseline, &Sample::firstPaintMs), "ms", runs,
-               "  [goal <= 1.3; process start to first painted main window]");
+               "  [goal <= 1.1; process start to first painted main window]");
     printRatio("menu bar ratio", summarise(torkan, &Sample::menuEnabledMs),
                summarise(baseline, &Sample::menuEnabledMs), "ms", runs,
-               "  [process start to the menu bar painted enabled: the earliest a menu opens]");
+               "  [goal <= 1.1; process start to the menu bar painted enabled: the earliest a menu opens]");
+    printRatio("menu click ratio", summarise(torkan, &Sample::popupMs), summarise(baseline, &Sample::popupMs), "ms",
+               runs, "  [goal <= 1.1; the first menu clicked as soon as the window is drawn, to its popup drawn]");
     printRatio("process time ratio", summarise(torkan, &Sample::lifetimeMs), summarise(baseline, &Sample::lifetimeMs),
                "ms", runs, "  [spawn to exit, for reference]");
     printRatio("peak memory ratio", summarise(torkan, &Sample::peakRssMiB), summarise(baseline, &Sample::peakRssMiB),
-               "MiB", runs, "  [goal <= 1.2; peak resident set]");
+               "MiB", runs, "  [goal <= 1.1; peak resident set, every window of the program created]");
     printStages("baseline start-up", baseline);
     printStages("torkan start-up", torkan);
     if (stages)
