@@ -26,12 +26,11 @@ void InputDialog::finish()
     if (!isVisible())
         return;
     reject();
-    // The window manager hands the focus back to the main window a moment later; a result window
-    // opened before that is drawn inactive and drawn again when the news arrives. The main window is
-    // the one the manager gives the focus to, so it is made active at once.
+    // The focus goes back to the main window, which is asked for it at once rather than when the
+    // window manager comes to it on its own after the dialog's window is gone.
     QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
     if (main && main->isVisible() && !QApplication::activeModalWidget() && !QApplication::activeWindow())
-        QApplication::setActiveWindow(main);
+        main->activateWindow();
 }
 
 void InputDialog::btnHelpClick()
