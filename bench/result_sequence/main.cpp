@@ -2,14 +2,16 @@
 // and what each open result window costs in memory and in the time to open the next one.
 //
 // For each row of ReportRows.cpp (the tests' report calculations), in one process, with a temporary program directory
-// and the windows created as the program creates them (main window shown maximised), three ways of opening the
+// and the windows created as the program creates them (main window shown maximised), four ways of opening the
 // calculation's result form are timed, interleaved, each until the new window's form is painted:
 // - "Рассчитать": the input dialog is shown modally and active (not timed); the timed part is the
 //   click on its button: the dialog closes, a result window opens in the main window's frame, the
 //   report file is written and loaded, the window comes to the front and is painted;
 // - the same click with the dialog not shown, which leaves out what closing a dialog costs;
 // - bare: a plain MDI child window of the same frame, at the result window's place, whose plain
-//   widget gets the result form's uic setupUi: no report, no result window frame, no pixel fonts.
+//   widget gets the result form's uic setupUi: no report, no result window frame, no pixel fonts;
+// - bare after a bare dialog: the same, opened as a plain modal QDialog of the input dialog's size
+//   is hidden, which shows what closing a modal dialog costs in Qt and the window system alone.
 // The windows of a round are closed before the next. Then, in series with every window left open,
 // "Рассчитать" and bare each open --windows windows: the time of the last against the 10th, and the
 // memory each open window holds.
@@ -210,6 +212,45 @@ public:
 private:
     const ReportRow &m_row;
     QPoint m_position;
+};
+
+// The bare form opened as a bare modal dialog closes: a plain QDialog of the input dialog's size,
+// shown modally and active (not timed), hidden right before the bare form opens. What closing a
+// modal dialog costs in Qt itself, with nothing of the program in it.
+class BareFormAfterDialog : public BareForm
+{
+public:
+    BareFormAfterDialog(const ReportRow &row, const QDialog *inputDialog) : BareForm(row), m_dialog(Main_Menu)
+    {
+        m_dialog.setWindowTitle(inputDialog->windowTitle());
+        m_dialog.setFixedSize(inputDialog->size());
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+    }
+
+    void prepare() override
+    {
+        m_dialog.show();
+        const QDeadlineTimer ready(1000);
+        while (!(m_dialog.windowHandle() && m_dialog.windowHandle()->isExposed() && m_dialog.isActiveWindow()) &&
+               !ready.hasExpired())
+            QCoreApplication::processEvents();
+        BareForm::prepare();
+    }
+
+    QMdiSubWindow *open() override
+    {
+        m_dialog.reject();
+        QMdiSubWindow *window = BareForm::open();
+        const QDeadlineTimer gone(2000);
+        while (m_dialog.isVisible() && !gone.hasExpired())
+            QCoreApplication::processEvents();
+        return window;
+    }
+
+    const QDialog *dialog() const { return &m_dialog; }
+
+private:
+    QDialog m_dialog;
 };
 
 double timeUs(Opening &opening, QMdiSubWindow **opened = nullptr)
@@ -416,6 +457,7 @@ struct RowResult
 {
     bool measured = false;
     double ratio = 0;
+    double ratioToDialog = 0; // against the bare form after a bare dialog
 };
 
 // Times and sizes one row. Not measured when no result window opens, the bare form is not the
@@ -435,6 +477,7 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
     Calculate calculate(dialog, button, true);
     Calculate sequenceOnly(dialog, button, false);
     BareForm bare(row);
+    BareFormAfterDialog bareAfterDialog(row, dialog);
 
     // The first windows load fonts, glyphs and pictures; they also show that the row is the right one.
     QMdiSubWindow *result = nullptr, *plain = nullptr;
@@ -443,6 +486,7 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
         if (!result)
             break;
         bare.openAt(result->pos());
+        bareAfterDialog.openAt(result->pos());
         timeUs(bare, &plain);
         timeUs(sequenceOnly);
     }
@@ -465,16 +509,19 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
     closeChildWindows();
     QFile::remove(reportFile);
 
-    Opening *const kinds[] = {&calculate, &sequenceOnly, &bare};
-    std::vector<double> us[3];
-    calculate.unpainted = sequenceOnly.unpainted = bare.unpainted = 0;
+    Opening *const kinds[] = {&calculate, &sequenceOnly, &bare, &bareAfterDialog};
+    constexpr int kindCount = 4;
+    std::vector<double> us[kindCount];
+    calculate.unpainted = sequenceOnly.unpainted = bare.unpainted = bareAfterDialog.unpainted = 0;
     QElapsedTimer elapsed;
     elapsed.start();
     for (int done = 0, round = 0; done < o.iterations; ++round) {
         const int n = std::min(o.perRound, o.iterations - done);
         // Each kind goes first in turn.
-        for (int k = 0; k < 3; ++k) {
-            const int kind = (round + k) % 3;
+        for (int k = 0; k < kindCount; ++k) {
+            const int kind = (round + k) % kindCount;
+            // the bare dialog is the one expected to open then
+            invited = kind == 3 ? bareAfterDialog.dialog() : dialog;
             for (int i = 0; i < n; ++i)
                 us[kind].push_back(timeUs(*kinds[kind]));
             closeChildWindows();
@@ -482,16 +529,20 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
         }
         done += n;
     }
+    invited = dialog;
     const double timingS = elapsed.nsecsElapsed() / 1e9;
     const bool written = QFileInfo(reportFile).size() > 0;
 
-    const double r = median(us[0]), s = median(us[1]), b = median(us[2]);
+    const double r = median(us[0]), s = median(us[1]), b = median(us[2]), bd = median(us[3]);
     std::printf("  \"Рассчитать\" against the bare form: ratio %.2f (%.2f ms / %.2f ms, median of %d each, %.1f s)"
                 "  [goal <= 1.2]\n",
                 r / b, r / 1000, b / 1000, o.iterations, timingS);
     std::printf("  the same without showing the input dialog first: ratio %.2f (%.2f ms); closing the dialog "
                 "costs %.2f ms\n",
                 s / b, s / 1000, (r - s) / 1000);
+    std::printf("  against the bare form opened as a bare modal dialog of the same size closes: ratio %.2f "
+                "(%.2f ms; closing that dialog costs %.2f ms)  [goal <= 1.1]\n",
+                r / bd, bd / 1000, (bd - b) / 1000);
 
     // Two calculations that share a result window share its figures of many open windows too.
     if (const auto seen = seriesDone.constFind(form); seen != seriesDone.cend()) {
@@ -503,10 +554,11 @@ RowResult measure(const ReportRow &row, const Options &o, const QDialog *&invite
 
     if (!written)
         std::printf("  error: the report file %s was not written while timed\n", qPrintable(reportFile));
-    if (calculate.unpainted || sequenceOnly.unpainted || bare.unpainted)
-        std::printf("  warning: windows not painted within 2 s: %d \"Рассчитать\", %d without the dialog, %d bare\n",
-                    calculate.unpainted, sequenceOnly.unpainted, bare.unpainted);
-    return {written, r / b};
+    if (calculate.unpainted || sequenceOnly.unpainted || bare.unpainted || bareAfterDialog.unpainted)
+        std::printf("  warning: windows not painted within 2 s: %d \"Рассчитать\", %d without the dialog, %d bare, "
+                    "%d bare after a bare dialog\n",
+                    calculate.unpainted, sequenceOnly.unpainted, bare.unpainted, bareAfterDialog.unpainted);
+    return {written, r / b, r / bd};
 }
 
 } // namespace
@@ -558,15 +610,17 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
 
     int failed = 0;
-    std::vector<std::pair<const char *, double>> ratios;
+    std::vector<std::pair<const char *, double>> ratios, ratiosToDialog;
     QHash<QString, const char *> seriesDone; // result form -> the row that measured it
     for (const ReportRow &row : bench::reportRows()) {
         if (!QString::fromUtf8(row.name).contains(options.row))
             continue;
         const RowResult result = measure(row, options, invited, seriesDone);
         invited = nullptr;
-        if (result.measured)
+        if (result.measured) {
             ratios.emplace_back(row.name, result.ratio);
+            ratiosToDialog.emplace_back(row.name, result.ratioToDialog);
+        }
         else
             ++failed;
         closeChildWindows();
@@ -579,6 +633,11 @@ int main(int argc, char *argv[])
                                              [](const auto &a, const auto &b) { return a.second < b.second; });
         std::printf("\nresult sequence ratio %.2f at most (%s), over %zu calculations  [goal <= 1.2]\n", worst.second,
                     worst.first, ratios.size());
+        const auto worstToDialog =
+            *std::max_element(ratiosToDialog.begin(), ratiosToDialog.end(),
+                              [](const auto &a, const auto &b) { return a.second < b.second; });
+        std::printf("against the bare form after a bare modal dialog: ratio %.2f at most (%s)  [goal <= 1.1]\n",
+                    worstToDialog.second, worstToDialog.first);
     }
 
     delete Main_Menu;
