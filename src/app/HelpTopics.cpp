@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-const QString kHelpFile = QStringLiteral("Torkan.chm");
+constexpr QStringView kHelpFile = u"Torkan.chm";
 
 // The key belongs to the screen and all in it, so that a dialog's or a child window's F1 comes
 // before the main window's contents.
@@ -24,7 +24,7 @@ QShortcut *f1Of(QWidget *screen)
 
 platform::HelpLocation helpTopicLocation(HelpTopic topic)
 {
-    return {platform::programDir() + kHelpFile, topic.page.toString()};
+    return {platform::programDir() + kHelpFile.toString(), topic.page.toString()};
 }
 
 void ShowHelpTopic(HelpTopic topic)
@@ -35,7 +35,7 @@ void ShowHelpTopic(HelpTopic topic)
 // The bare name, looked for in the working directory, as the contents entry always has.
 void showHelpContents()
 {
-    platform::startHelpViewer({kHelpFile, {}});
+    platform::startHelpViewer({kHelpFile.toString(), {}});
 }
 
 void pressHelpOnF1(QWidget *screen, QAbstractButton *helpButton)

@@ -6,7 +6,7 @@
 namespace drawing_tables {
 namespace {
 
-const QString kBar = QStringLiteral("¦");
+constexpr QChar kBar = u'¦';
 
 QString blanks(int count)
 {
