@@ -81,14 +81,14 @@ private:
 // Program directory + file name, built afresh every time.
 QString reportFilePath(const ReportWindow &window);
 
-// Steps 3 to 7 for a window already created: write the report file, load it into the buffer, bring
-// the window to the front, and draw it at once. Throws platform::Error; the window stays open
-// whatever fails.
+// The rest of the result sequence, for a window already created: write the report file, load it
+// into the buffer, bring the window to the front, and draw it at once. Throws platform::Error; the
+// window stays open whatever fails.
 void writeAndShowReport(ReportWindow &window);
 
 // The result sequence of an input dialog's "Рассчитать": the dialog closes (its modal showing ends
 // when the handler returns), a new result window of the calculation opens in the dialog's frame,
-// then steps 3 to 7 above.
+// then writeAndShowReport writes, loads and shows its report.
 template <class Window> Window *runResultSequence(InputDialog &inputDialog)
 {
     inputDialog.finish();
