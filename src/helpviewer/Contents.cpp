@@ -36,7 +36,7 @@ QString decodeReferences(const QString &text)
         if (name.startsWith(QLatin1Char('#'))) {
             bool ok = false;
             const bool hex = name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'));
-            const uint code = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
+            const uint code = hex ? QStringView(name).mid(2).toUInt(&ok, 16) : QStringView(name).mid(1).toUInt(&ok, 10);
             if (ok && code > 0 && code <= 0x10ffff)
                 replacement = QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
         } else if (const auto found = named.constFind(name.toLower()); found != named.cend()) {

@@ -12,7 +12,8 @@ namespace platform {
 class Image : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+    // For the forms (.ui) to set; no binding watches it, so it announces no change.
+    Q_PROPERTY(QString picture READ picture WRITE setPicture) // clazy:exclude=qproperty-without-notify
 public:
     explicit Image(QWidget *parent = nullptr);
 

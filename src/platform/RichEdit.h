@@ -12,8 +12,9 @@ namespace platform {
 class RichEdit : public QWidget
 {
     Q_OBJECT
-    // The paragraphs as one text, '\n' between them; what a form gives the control to start with.
-    Q_PROPERTY(QString text READ text WRITE setText)
+    // The paragraphs as one text, '\n' between them; what a form gives the control to start with
+    // (no binding watches it, so it announces no change).
+    Q_PROPERTY(QString text READ text WRITE setText) // clazy:exclude=qproperty-without-notify
 public:
     explicit RichEdit(QWidget *parent = nullptr);
 
