@@ -204,15 +204,15 @@ QByteArray followLinks(QByteArray name, const QString &path, Failure failure)
 // user who finds one left by a crash knows what it was, and this program's mark, so that the
 // cleaner below never takes another program's temporary for one of ours. A long target name is cut
 // so that the whole stays within NAME_MAX.
-const QByteArray kTemporaryMark = QByteArrayLiteral(".torkan-");
+constexpr QByteArrayView kTemporaryMark = ".torkan-";
 constexpr qsizetype kTemporaryDigits = 8;
-const QByteArray kTemporaryEnd = QByteArrayLiteral(".tmp");
+constexpr QByteArrayView kTemporaryEnd = ".tmp";
 
 // ".<name>.torkan-", the part of a temporary's name that the target decides.
 QByteArray temporaryPrefix(const QByteArray &baseName)
 {
     const qsizetype room = NAME_MAX - 1 - kTemporaryMark.size() - kTemporaryDigits - kTemporaryEnd.size();
-    return '.' + baseName.left(room) + kTemporaryMark;
+    return '.' + baseName.left(room) + kTemporaryMark.toByteArray();
 }
 
 QByteArray temporaryName(const QByteArray &target)
@@ -220,7 +220,7 @@ QByteArray temporaryName(const QByteArray &target)
     const QByteArray folder = folderOf(target);
     return folder + temporaryPrefix(target.mid(folder.size())) +
            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(kTemporaryDigits, '0') +
-           kTemporaryEnd;
+           kTemporaryEnd.toByteArray();
 }
 
 // Whether `entry` is a temporary that temporaryName() makes for a target named `baseName`.
