@@ -368,6 +368,9 @@ void ChmFile::readSystem()
         case 0:
             m_system.contentsFile = untilNul(data);
             break;
+        case 1:
+            m_system.indexFile = untilNul(data);
+            break;
         case 2:
             m_system.defaultTopic = untilNul(data);
             break;

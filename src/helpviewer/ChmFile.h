@@ -21,6 +21,7 @@ public:
     struct System
     {
         QByteArray contentsFile;
+        QByteArray indexFile;
         QByteArray defaultTopic;
         QByteArray title;
         quint32 lcid = 0;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <optional>
+#include <utility>
 
 namespace helpviewer {
 namespace {
@@ -120,6 +121,7 @@ Sitemap readSitemap(const QString &text)
     QList<QList<ContentsEntry> *> levels{&result.entries};
     qsizetype depth = 0;
     std::optional<ContentsEntry> open; // the entry whose parameters are being read
+    QString pageTitle;                 // the "Name" read for the next "Local" of an index entry
 
     auto finishEntry = [&] {
         if (open && (!open->name.isEmpty() || !open->local.isEmpty())) {
@@ -149,8 +151,10 @@ Sitemap readSitemap(const QString &text)
         if (tag.name == QLatin1String("object")) {
             finishEntry();
             if (tag.attributes.value(QStringLiteral("type"))
-                    .compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0)
+                    .compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0) {
                 open = ContentsEntry{};
+                pageTitle.clear();
+            }
         } else if (tag.name == QLatin1String("/object")) {
             finishEntry();
         } else if (tag.name == QLatin1String("param")) {
@@ -158,11 +162,20 @@ Sitemap readSitemap(const QString &text)
                 continue;
             const QString name = tag.attributes.value(QStringLiteral("name"));
             const QString value = tag.attributes.value(QStringLiteral("value"));
-            // A merged entry may name several pages; the first is the one it opens.
-            if (name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 && open->name.isEmpty())
+            // A merged entry may name several pages; the first is the one it opens. An index entry
+            // names each of its pages after a "Name" of its own, or another keyword.
+            const bool isName = name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0;
+            const bool isLocal = name.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0;
+            if (isName && open->name.isEmpty())
                 open->name = value;
-            else if (name.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0 && open->local.isEmpty())
+            else if (isName)
+                pageTitle = value.left(SitemapBounds::longestName);
+            if (isLocal && open->local.isEmpty())
                 open->local = value;
+            if (isLocal && open->pages.size() < SitemapBounds::mostPages)
+                open->pages.append({std::exchange(pageTitle, QString()), value});
+            if (name.compare(QLatin1String("See Also"), Qt::CaseInsensitive) == 0)
+                open->seeAlso = value.left(SitemapBounds::longestName);
         } else if (tag.name == QLatin1String("ul")) {
             finishEntry();
             ++depth;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace helpviewer {
 
@@ -12,6 +13,10 @@ struct ContentsEntry
     QString name;
     QString local; // the page as the sitemap writes it; empty for a heading that opens nothing
     QList<ContentsEntry> children;
+    // An index entry's (.hhk) pages: every "Local" in order, with the "Name" written before it
+    // (empty when none), at most `SitemapBounds::mostPages`; and the keyword of its "See Also".
+    QList<std::pair<QString, QString>> pages;
+    QString seeAlso;
 
     bool operator==(const ContentsEntry &other) const
     {
@@ -30,6 +35,8 @@ struct SitemapBounds
     static constexpr qsizetype mostEntries = 20000;
     // Characters of a name kept; a longer name is cut and ends in "…".
     static constexpr qsizetype longestName = 256;
+    // Pages of one index entry kept; the rest are dropped.
+    static constexpr qsizetype mostPages = 100;
     // Characters of the sitemap read; what lies beyond is not looked at.
     static constexpr qsizetype largestText = 16 * 1024 * 1024;
 };

@@ -28,6 +28,8 @@ public:
     explicit HelpBook(const QString &location);
 
     QString filePath() const { return m_file.path(); }
+    const ChmFile &file() const { return m_file; }
+    int codePage() const { return m_codePage; }
     // The title the help compiler recorded, or the file's base name.
     QString title() const;
     const QList<ContentsEntry> &contents() const { return m_contents; }

@@ -1,4 +1,4 @@
-// The help files the viewer's suites read: the program's own, compiled from data/help, and the two
+// The help files the viewer's suites read: the program's own, compiled from data/help, and the
 // small books compiled from book/.
 #pragma once
 
@@ -27,6 +27,11 @@ inline QString bare()
 inline QString hostile()
 {
     return QStringLiteral(TEST_HOSTILE_BOOK);
+}
+// Keys.chm: pages with a keyword index (.hhk) and words in several forms, for the index and search.
+inline QString keys()
+{
+    return QStringLiteral(TEST_KEYS_BOOK);
 }
 inline QString bookSources()
 {
