@@ -3,15 +3,25 @@
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/Error.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramDir.h"
 #include "platform/RichEdit.h"
 #include "platform/TextFile.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QShortcut>
 #include <QStyle>
+#include <memory>
 
 namespace app {
 ResultWindow::ResultWindow(QMdiArea *frame, Placement placement)
@@ -75,7 +85,7 @@ void ResultWindow::activate()
 }
 
 ReportWindow::ReportWindow(QMdiArea *frame, Placement placement, HelpTopic helpTopic)
-    : ResultWindow(frame, placement), m_helpTopic(helpTopic)
+    : ResultWindow(frame, placement), m_helpTopic(helpTopic), m_activeBefore(frame->activeSubWindow())
 {}
 
 void ReportWindow::open(platform::RichEdit *richEdit, QAbstractButton *printButton, QAbstractButton *helpButton)
@@ -85,12 +95,59 @@ void ReportWindow::open(platform::RichEdit *richEdit, QAbstractButton *printButt
     platform::connectHandler(printButton, &QAbstractButton::clicked, this, [this] { BitBtn1Click(); });
     platform::connectHandler(helpButton, &QAbstractButton::clicked, this, [this] { btnHelpClick(); });
     pressHelpOnF1(this, helpButton);
+    offerCopyReport();
     ResultWindow::open();
+    // Visible from its creation, but brought to the front only by the result sequence's last step,
+    // which a report that failed to be written or loaded never reaches: the frame's showing made it
+    // the active child window, and the one active before is given its place back.
+    if (m_activeBefore && m_activeBefore != this && m_activeBefore->isVisible())
+        mdiArea()->setActiveSubWindow(m_activeBefore);
+}
+
+void ReportWindow::offerCopyReport()
+{
+    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    platform::connectHandler(copy, &QShortcut::activated, this, [this] { copyReport(); });
+    // The fields keep their own menu (Copy, Select All) and gain the whole report below it.
+    for (QLineEdit *field : content()->findChildren<QLineEdit *>()) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        platform::connectHandler(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint &at) {
+            std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            menu->setObjectName(QStringLiteral("ReportFieldMenu"));
+            menu->addSeparator();
+            QAction *copyAll = menu->addAction(QStringLiteral("Копировать отчёт"));
+            copyAll->setObjectName(QStringLiteral("CopyReport"));
+            copyAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+            platform::connectHandler(copyAll, &QAction::triggered, this, [this] { copyReport(); });
+            menu->exec(field->mapToGlobal(at));
+        });
+    }
+}
+
+void ReportWindow::checkReportLoaded() const
+{
+    if (!m_reportLoaded)
+        throw platform::Error(QStringLiteral("Отчёт не был записан в файл «%1»: печатать и копировать нечего. "
+                                             "Устраните причину ошибки и выполните расчёт снова.")
+                                  .arg(QDir::toNativeSeparators(reportFilePath(*this))));
+}
+
+void ReportWindow::copyReport() const
+{
+    checkReportLoaded();
+    QString text;
+    for (const QString &line : m_richEdit->lines())
+        text += line + QLatin1Char('\n');
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void ReportWindow::BitBtn1Click()
 {
+    checkReportLoaded();
     PrintDialog1.offerPrintToFile = true;
+    PrintDialog1.pdfFileName =
+        QDir::homePath() + QLatin1Char('/') + QFileInfo(reportFileName()).completeBaseName() + QStringLiteral(".pdf");
     PrintDialog1.printToFile = false;
     if (!PrintDialog1.execute(this))
         return;
@@ -120,6 +177,7 @@ void writeAndShowReport(ReportWindow &window)
     platform::writeLines(reportFilePath(window), window.reportLines());
     window.reportBuffer()->clear();
     window.reportBuffer()->loadFromFile(reportFilePath(window));
+    window.m_reportLoaded = true;
     window.activate();
     // Drawn now, not when the event loop comes to it: after an input dialog has closed the loop has
     // the window manager's news to deal with first (the dialog unmapped, the focus moved), each

@@ -13,6 +13,7 @@
 #include "platform/SaveDialog.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAbstractButton;
@@ -62,6 +63,13 @@ public:
     virtual QStringList reportLines() const = 0;
 
     platform::RichEdit *reportBuffer() const { return m_richEdit; }
+    // Whether the result sequence loaded the report into the buffer; a buffer that still holds what
+    // the form gave it is never printed, saved or copied.
+    bool reportLoaded() const { return m_reportLoaded; }
+
+    // The whole report on the clipboard as plain text, a line feed after every line (Ctrl+Shift+C,
+    // "Копировать отчёт" in the fields' context menus). Throws platform::Error when it was not loaded.
+    void copyReport() const;
 
 protected:
     ReportWindow(QMdiArea *frame, Placement placement, HelpTopic helpTopic);
@@ -69,11 +77,17 @@ protected:
     void open(platform::RichEdit *richEdit, QAbstractButton *printButton, QAbstractButton *helpButton);
 
 private:
+    friend void writeAndShowReport(ReportWindow &window);
+
     void BitBtn1Click();
     void btnHelpClick();
+    void checkReportLoaded() const;
+    void offerCopyReport();
 
     HelpTopic m_helpTopic;
     platform::RichEdit *m_richEdit = nullptr;
+    bool m_reportLoaded = false;
+    QPointer<QMdiSubWindow> m_activeBefore;
     platform::PrintDialog PrintDialog1;
     platform::SaveDialog SaveDialog1;
 };

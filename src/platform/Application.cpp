@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "CurrentPrinter.h"
 #include "Error.h"
 #include "MessageBox.h"
 #include "Style.h"
@@ -32,6 +33,11 @@ Application::Application(int &argc, char **argv, QtSettings qtSettings) : QAppli
     // a full disk, instead of the signal ending the program with every window lost.
     ::signal(SIGXFSZ, SIG_IGN);
     installAccessibleRoles();
+}
+
+Application::~Application()
+{
+    releaseCurrentPrinter();
 }
 
 bool Application::clickedByEnter(QObject *receiver, QEvent *event)

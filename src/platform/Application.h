@@ -20,6 +20,9 @@ public:
     enum class QtSettings { ForTheRun, Nowhere };
 
     Application(int &argc, char **argv, QtSettings qtSettings = QtSettings::ForTheRun);
+    // Ends what the program keeps for its whole run and what needs Qt's printing and windowing
+    // support, before QApplication takes them down: the current printer.
+    ~Application() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 

@@ -1,26 +1,44 @@
 #include "CurrentPrinter.h"
 
+#include "Error.h"
 #include "Rtf.h"
+#include "TextFile.h"
 
+#include <QDir>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace platform {
 namespace {
 
-std::unique_ptr<QPrinter> &printerSlot()
+struct Current
 {
-    static std::unique_ptr<QPrinter> printer;
-    return printer;
+    std::unique_ptr<QPrinter> printer;
+    bool pdf = false;
+};
+
+Current &current()
+{
+    static Current slot;
+    return slot;
+}
+
+void setReportMargins(QPrinter &printer)
+{
+    const double margin = reportMarginMm;
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
 }
 
 } // namespace
 
 QPrinter &currentPrinter()
 {
-    std::unique_ptr<QPrinter> &printer = printerSlot();
-    if (!printer)
-        printer = newPrinter(QString());
-    return *printer;
+    Current &slot = current();
+    if (!slot.printer) {
+        slot.printer = newPrinter(QString());
+        slot.pdf = false;
+    }
+    return *slot.printer;
 }
 
 std::unique_ptr<QPrinter> newPrinter(const QString &name, const QPrinter *model)
@@ -33,17 +51,36 @@ std::unique_ptr<QPrinter> newPrinter(const QString &name, const QPrinter *model)
         printer->setColorMode(model->colorMode());
         printer->setDuplex(model->duplex());
     } else {
-        const double margin = reportMarginMm;
-        printer->setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+        setReportMargins(*printer);
     }
+    return printer;
+}
+
+std::unique_ptr<QPrinter> newPdfPrinter(const QString &fileName)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    setReportMargins(*printer);
+    printer->setOutputFileName(fileName);
     return printer;
 }
 
 QPrinter &readyCurrentPrinter()
 {
+    Current &slot = current();
     QPrinter &printer = currentPrinter();
+    if (slot.pdf) {
+        if (printer.printerState() == QPrinter::Active || printer.printerState() == QPrinter::Error) {
+            auto fresh = newPdfPrinter(printer.outputFileName());
+            fresh->setPageLayout(printer.pageLayout());
+            slot.printer = std::move(fresh);
+        }
+        return *slot.printer;
+    }
     if (printer.printerState() == QPrinter::Active || printer.printerState() == QPrinter::Error)
-        printerSlot() = newPrinter(printer.printerName(), &printer);
+        slot.printer = newPrinter(printer.printerName(), &printer);
     QPrinter &ready = currentPrinter();
     if (ready.outputFormat() != QPrinter::NativeFormat || !ready.outputFileName().isEmpty()) {
         const QString name = ready.printerName();
@@ -57,7 +94,57 @@ QPrinter &readyCurrentPrinter()
 
 void setCurrentPrinter(std::unique_ptr<QPrinter> printer)
 {
-    printerSlot() = std::move(printer);
+    current().printer = std::move(printer);
+    current().pdf = false;
+}
+
+void setCurrentPdfPrinter(const QString &fileName)
+{
+    current().printer = newPdfPrinter(fileName);
+    current().pdf = true;
+}
+
+bool currentIsPdfPrinter()
+{
+    return current().pdf && current().printer;
+}
+
+QString currentPdfFile()
+{
+    return currentIsPdfPrinter() ? current().printer->outputFileName() : QString();
+}
+
+PdfFileOutput::PdfFileOutput(QPrinter &printer) : m_printer(printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return;
+    m_target = printer.outputFileName();
+    m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/torkan-pdf-XXXXXX"));
+    if (!m_dir->isValid())
+        throw Error(QStringLiteral("Не удалось создать временную папку для файла «%1»: %2")
+                        .arg(QDir::toNativeSeparators(m_target), m_dir->errorString()));
+    printer.setOutputFileName(m_dir->filePath(QStringLiteral("print.pdf")));
+}
+
+PdfFileOutput::~PdfFileOutput()
+{
+    if (!m_target.isEmpty())
+        m_printer.setOutputFileName(m_target);
+}
+
+void PdfFileOutput::commit()
+{
+    if (m_target.isEmpty())
+        return;
+    // A report's PDF is some kilobytes a page; the bound only keeps a runaway run from being read whole.
+    constexpr qint64 kMaxPdfBytes = 256 * 1024 * 1024;
+    replaceFile(m_target, readAll(m_printer.outputFileName(), kMaxPdfBytes));
+}
+
+void releaseCurrentPrinter()
+{
+    current().printer.reset();
+    current().pdf = false;
 }
 
 } // namespace platform

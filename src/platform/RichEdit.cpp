@@ -1,5 +1,6 @@
 #include "RichEdit.h"
 
+#include "CurrentPrinter.h"
 #include "Error.h"
 #include "Rtf.h"
 #include "TextFile.h"
@@ -117,11 +118,13 @@ void RichEdit::print(QPrinter &printer) const
         cursor.insertText(QString(m_lines.at(i)).remove(QLatin1Char('\r')));
     }
 
+    const QString shown = printerName(printer);
+    PdfFileOutput output(printer);
     // A print run that failed is aborted, so that the printer can be set up again for the next one.
     QPainter painter;
     if (!painter.begin(&printer)) {
         printer.abort();
-        throw Error(QStringLiteral("Принтер «%1» не готов к печати").arg(printerName(printer)));
+        throw Error(QStringLiteral("Принтер «%1» не готов к печати").arg(shown));
     }
 
     document.documentLayout()->setPaintDevice(&printer);
@@ -132,7 +135,7 @@ void RichEdit::print(QPrinter &printer) const
         if (i > 0 && !printer.newPage()) {
             painter.end();
             printer.abort();
-            throw Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(printerName(printer)));
+            throw Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(shown));
         }
         const qreal pageTop = pages.at(i).isEmpty() ? 0 : pages.at(i).constFirst().top();
         painter.save();
@@ -142,7 +145,8 @@ void RichEdit::print(QPrinter &printer) const
         painter.restore();
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(printerName(printer)));
+        throw Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(shown));
+    output.commit();
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "ModalAnswer.h"
 #include "RtfReader.h"
 #include "TestMain.h"
+#include "Unprivileged.h"
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
 #include "platform/Application.h"
@@ -20,11 +21,13 @@
 #include "platform/testing/DialogAnswers.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -118,6 +121,7 @@ struct PrintDialogSeen
     QString proposed;
     bool boxShown = false, boxEnabled = false, boxTicked = true;
     QStringList buttons, combos, edits; // the controls the user can work
+    bool pdfFileShown = false;
 };
 
 PrintDialogSeen describe(platform::PrintDialogForm *d)
@@ -142,6 +146,8 @@ PrintDialogSeen describe(platform::PrintDialogForm *d)
         edits << e;
     for (QAbstractSpinBox *e : d->findChildren<QAbstractSpinBox *>())
         edits << e;
+    if (auto *file = d->findChild<QLineEdit *>(QStringLiteral("EdtPdfFile")))
+        seen.pdfFileShown = file->isVisible();
     seen.buttons = objectNames(buttons);
     seen.combos = objectNames(combos);
     seen.edits = objectNames(edits);
@@ -165,6 +171,39 @@ QStringList jobsOf(const QString &queue)
         if (!line.trimmed().isEmpty())
             jobs << line.section(QLatin1Char(' '), 0, 0);
     return jobs;
+}
+
+// The PDF printer chosen in the real print dialog, its file typed or chosen through "Обзор…", then OK.
+void choosePdfPrinter(platform::PrintDialogForm *d, const QString &typed, bool browse)
+{
+    auto *printers = d->findChild<QComboBox *>(QStringLiteral("cbPrinter"));
+    printers->setCurrentIndex(printers->findText(QStringLiteral("Файл PDF")));
+    if (browse)
+        clickIn(d, QStringLiteral("btnBrowse"));
+    else
+        d->findChild<QLineEdit *>(QStringLiteral("EdtPdfFile"))->setText(typed);
+    clickIn(d, QStringLiteral("btnOK"));
+}
+
+// Where the report's text stands on the first page of a PDF, against A4 with the report's 15 mm
+// (42.5 points) margins; empty when it stands right.
+QString marginFaults(const QString &pdf)
+{
+    const PdfPage page = firstPageOf(pdf);
+    if (!page.failure.isEmpty())
+        return page.failure;
+    QStringList faults;
+    if (qAbs(page.size.width() - 595.28) > 1 || qAbs(page.size.height() - 841.89) > 1)
+        faults << QStringLiteral("paper %1 × %2 pt, not A4").arg(page.size.width()).arg(page.size.height());
+    if (page.text.left() < 42.0 || page.text.left() > 44.5)
+        faults << QStringLiteral("text %1 pt from the left edge").arg(page.text.left());
+    if (page.text.top() < 42.0 || page.text.top() > 45.5)
+        faults << QStringLiteral("text %1 pt from the top edge").arg(page.text.top());
+    if (page.text.right() > page.size.width() - 42.0)
+        faults << QStringLiteral("text up to %1 pt").arg(page.text.right());
+    if (page.text.bottom() > page.size.height() - 42.0)
+        faults << QStringLiteral("text down to %1 pt").arg(page.text.bottom());
+    return faults.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -215,6 +254,8 @@ private slots:
     {
         answerPrintDialog({});
         answerSaveDialog({});
+        if (platform::currentIsPdfPrinter())
+            platform::setCurrentPrinter(platform::newPrinter(QString()));
         closeAllResultWindows();
         m_dir.reset();
     }
@@ -349,12 +390,15 @@ private slots:
         }
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
-        QCOMPARE(seen.at(0).text, QStringLiteral("Принтер «%1» не готов к печати").arg(nowhere));
+        QVERIFY2(seen.at(0).text.contains(nowhere), qPrintable(seen.at(0).text));
+        QVERIFY(!QFileInfo::exists(m_dir->file("нет папки")));
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_window->reportBuffer()->lines(), smallReportLines());
     }
 
-    void failedReportPrintsItsPlaceholder()
+    // A report that could not be written is not in the buffer: "Печатать" says so, naming the file,
+    // and neither the print dialog nor the save dialog opens.
+    void failedReportIsNotPrinted()
     {
         closeAllResultWindows();
         QFile::remove(m_dir->file("Small.txt"));
@@ -363,10 +407,24 @@ private slots:
             MessageBoxAnswerer ok(QStringLiteral("OK"), nullptr);
             m_window = openSmallReport();
         }
+        QVERIFY(!m_window->reportLoaded());
         answerPrint(true);
         answerSave(m_dir->file("placeholder.rtf"));
-        print();
-        QCOMPARE(rtfParagraphs(bytesOf(m_dir->file("placeholder.rtf"))), QStringList{"RichEdit1"});
+        QList<MessageBoxSeen> seen;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
+            print();
+        }
+        QCOMPARE(m_printDialogs, 0);
+        QVERIFY(m_saveDialogs.isEmpty());
+        QVERIFY(!QFile::exists(m_dir->file("placeholder.rtf")));
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(seen.at(0).text,
+                 QStringLiteral("Отчёт не был записан в файл «%1»: печатать и копировать нечего. Устраните причину "
+                                "ошибки и выполните расчёт снова.")
+                     .arg(m_dir->file("Small.txt")));
+        QVERIFY(m_window->isVisible());
     }
 
     // The real dialog, as "Печатать" shows it: the system's printers with the current one proposed,
@@ -404,16 +462,18 @@ private slots:
         print();
         QVERIFY(seen);
         QCOMPARE(seen->title, "Печать");
-        QCOMPARE(seen->printers, namesOf(platform::systemPrinters()));
-        QCOMPARE(seen->proposed, seen->printers.isEmpty() ? QString() : proposedBefore);
+        const QStringList queues = namesOf(platform::systemPrinters());
+        QCOMPARE(seen->printers, queues + QStringList{"Файл PDF"});
+        QCOMPARE(seen->proposed, queues.isEmpty() ? QStringLiteral("Файл PDF") : proposedBefore);
         QVERIFY(seen->boxShown);
         QVERIFY(seen->boxEnabled);
         QVERIFY(!seen->boxTicked);
         QVERIFY(okEnabledTicked);
-        // no page range, no selection, no copies, no output file
-        QCOMPARE(seen->buttons, (QStringList{"btnCancel", "btnOK", "btnProperties", "cbPrintToFile"}));
+        // no page range, no selection, no copies; a file name only for the PDF printer
+        QCOMPARE(seen->buttons, (QStringList{"btnBrowse", "btnCancel", "btnOK", "btnProperties", "cbPrintToFile"}));
         QCOMPARE(seen->combos, QStringList{"cbPrinter"});
-        QCOMPARE(seen->edits, QStringList());
+        QCOMPARE(seen->edits, QStringList{"EdtPdfFile"});
+        QCOMPARE(seen->pdfFileShown, seen->proposed == QStringLiteral("Файл PDF"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
         QCOMPARE(m_saveDialogs.size(), saved ? 1 : 0);
@@ -469,44 +529,67 @@ private slots:
     {
         QTest::addColumn<QStringList>("printers");
         QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("pdfFile");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("okWithoutBox");
         QTest::newRow("the proposed printer") << QStringList{"Лазерный", "HP", "PDF"} << "HP"
+                                              << "/tmp/отчёт.pdf"
                                               << "HP"
                                               << "Готов HP" << true;
         QTest::newRow("proposed one gone: the first") << QStringList{"Лазерный", "PDF"} << "HP"
+                                                      << "/tmp/отчёт.pdf"
                                                       << "Лазерный"
                                                       << "Готов Лазерный" << true;
         QTest::newRow("nothing proposed: the first") << QStringList{"PDF"} << ""
+                                                     << "/tmp/отчёт.pdf"
                                                      << "PDF"
                                                      << "Готов PDF" << true;
-        QTest::newRow("no printer installed: only the box") << QStringList{} << "HP"
-                                                            << ""
-                                                            << "Принтеры не установлены" << false;
+        QTest::newRow("the PDF printer proposed") << QStringList{"Лазерный"} << "Файл PDF"
+                                                  << "/tmp/отчёт.pdf"
+                                                  << "Файл PDF"
+                                                  << "Готов" << true;
+        QTest::newRow("the PDF printer without a file name") << QStringList{"Лазерный"} << "Файл PDF"
+                                                             << ""
+                                                             << "Файл PDF"
+                                                             << "Готов" << false;
+        QTest::newRow("no printer installed: the PDF printer alone") << QStringList{} << "HP"
+                                                                     << "/tmp/отчёт.pdf"
+                                                                     << "Файл PDF"
+                                                                     << "Готов" << true;
     }
     void dialogChoosesAmongPrinters()
     {
         QFETCH(QStringList, printers);
         QFETCH(QString, proposed);
+        QFETCH(QString, pdfFile);
         QFETCH(QString, chosen);
         QFETCH(QString, status);
         QFETCH(bool, okWithoutBox);
         QList<platform::PrinterEntry> entries;
         for (const QString &name : printers)
             entries.append({name, "Готов " + name, "Модель " + name, "Комната " + name, "О принтере " + name});
-        platform::PrintDialogForm form(Main_Menu, entries, proposed, true);
+        platform::PrintDialogForm form(Main_Menu, entries, proposed, true, pdfFile);
         form.show();
         auto *combo = form.findChild<QComboBox *>("cbPrinter");
         auto *ok = form.findChild<QPushButton *>("btnOK");
         auto *box = form.findChild<QCheckBox *>("cbPrintToFile");
+        auto *file = form.findChild<QLineEdit *>("EdtPdfFile");
+        const bool pdf = chosen == QStringLiteral("Файл PDF");
         QCOMPARE(form.printerName(), chosen);
-        QCOMPARE(combo->isEnabled(), !printers.isEmpty());
-        QCOMPARE(form.findChild<QPushButton *>("btnProperties")->isEnabled(), !printers.isEmpty());
+        QCOMPARE(form.pdfPrinterChosen(), pdf);
+        QCOMPARE(combo->count(), printers.size() + 1);
+        QCOMPARE(combo->itemText(combo->count() - 1), "Файл PDF");
+        QVERIFY(combo->isEnabled());
+        QCOMPARE(form.findChild<QPushButton *>("btnProperties")->isEnabled(), !pdf);
+        QCOMPARE(file->isVisible(), pdf);
+        QCOMPARE(form.findChild<QPushButton *>("btnBrowse")->isVisible(), pdf);
+        QCOMPARE(file->text(), pdfFile);
+        QCOMPARE(form.pdfFileName(), pdfFile);
         QCOMPARE(form.findChild<QLabel *>("LabelStatus")->text(), status);
-        QCOMPARE(form.findChild<QLabel *>("LabelType")->text(), chosen.isEmpty() ? "" : "Модель " + chosen);
-        QCOMPARE(form.findChild<QLabel *>("LabelWhere")->text(), chosen.isEmpty() ? "" : "Комната " + chosen);
-        QCOMPARE(form.findChild<QLabel *>("LabelComment")->text(), chosen.isEmpty() ? "" : "О принтере " + chosen);
+        QCOMPARE(form.findChild<QLabel *>("LabelType")->text(), pdf ? "Документ PDF, A4" : "Модель " + chosen);
+        QCOMPARE(form.findChild<QLabel *>("LabelWhere")->text(), pdf ? "Файл на диске" : "Комната " + chosen);
+        QCOMPARE(form.findChild<QLabel *>("LabelComment")->text(), pdf ? "" : "О принтере " + chosen);
         QVERIFY(box->isVisible());
         QVERIFY(box->isEnabled());
         QVERIFY(!form.printToFile());
@@ -516,9 +599,26 @@ private slots:
         QVERIFY(form.printToFile());
         box->setChecked(false);
         QCOMPARE(ok->isEnabled(), okWithoutBox);
+        // the PDF printer needs a file name: cleared, OK waits for one
+        if (pdf) {
+            file->clear();
+            QVERIFY(!ok->isEnabled());
+            file->setText(QStringLiteral("/tmp/другой.pdf"));
+            QVERIFY(ok->isEnabled());
+            QCOMPARE(form.pdfFileName(), "/tmp/другой.pdf");
+        }
+
+        // the printer list is heard by its purpose, not by the entry it shows: a reader on Linux names
+        // a combo box by its label relation
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(heard);
+        const auto labels = heard->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        for (const auto &[label, relation] : labels)
+            QCOMPARE(label->text(QAccessible::Name), "Принтер");
 
         // another printer of the list shows its own details
-        if (printers.size() > 1) {
+        if (printers.size() > 1 && !pdf) {
             const int other = combo->currentIndex() == 0 ? 1 : 0;
             combo->setCurrentIndex(other);
             QCOMPARE(form.printerName(), printers.at(other));
@@ -726,6 +826,175 @@ private slots:
         QVERIFY(first != page.words.cend());
         const double height = first->second.height();
         QVERIFY2(height > 8.25 && height < 8.25 * 1.2, qPrintable(QString::number(height)));
+    }
+
+
+    // The PDF printer, last in the list: the report as it goes on paper (A4, the 15 mm margins, the
+    // buffer's font and page breaks, no document title), its text read back by poppler; an existing
+    // file replaced without a question; afterwards the current printer, proposed with its file by
+    // the next print dialog, in another window too.
+    void pdfPrinterPrintsTheReport_data()
+    {
+        QTest::addColumn<bool>("browse");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("file name typed") << false << false << "Отчёт по передаче.pdf"
+                                         << "Отчёт по передаче.pdf";
+        QTest::newRow("through Обзор…, .pdf added") << true << false << "Выбранный"
+                                                    << "Выбранный.pdf";
+        QTest::newRow("over an existing file, no question") << false << true << "old.pdf"
+                                                            << "old.pdf";
+    }
+    void pdfPrinterPrintsTheReport()
+    {
+        QFETCH(bool, browse);
+        QFETCH(bool, existing);
+        QFETCH(QString, given);
+        QFETCH(QString, written);
+        const QString pdf = m_dir->file(written);
+        if (existing)
+            QVERIFY(writeBytes(pdf, QByteArray(200000, 'x')));
+        answerSave(m_dir->file(given));
+        QList<MessageBoxSeen> questions;
+        MessageBoxAnswerer any(QStringLiteral("OK"), &questions);
+        answerModal<platform::PrintDialogForm>(
+            [&](platform::PrintDialogForm *d) { choosePdfPrinter(d, m_dir->file(given), browse); });
+        print();
+        QCOMPARE(questions.size(), 0);
+        QCOMPARE(m_saveDialogs.size(), browse ? 1 : 0);
+        if (browse) {
+            QCOMPARE(m_saveDialogs.at(0).title, "Файл PDF");
+            QCOMPARE(m_saveDialogs.at(0).defaultExt, "pdf");
+            QCOMPARE(m_saveDialogs.at(0).filter, "PDF files (*.pdf)|*.PDF");
+        }
+
+        QVERIFY(bytesOf(pdf).startsWith("%PDF"));
+        QString failure;
+        const QStringList lines = pdfLayoutLines(pdf, &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(lines.size(), smallReportLines().size());
+        QCOMPARE(withBlankRunsAsOne(lines), withBlankRunsAsOne(smallReportLines()));
+        QCOMPARE(lines.at(3).simplified(), "Межосевое расстояние aw= 210,000");
+        QCOMPARE(pdfInfoField(pdf, QStringLiteral("Title"), &failure), QString());
+        QVERIFY2(pdfInfoField(pdf, QStringLiteral("Page size"), &failure).endsWith(QLatin1String("(A4)")),
+                 qPrintable(failure));
+        QVERIFY(pdfInfoField(pdf, QStringLiteral("Pages"), &failure).toInt() >= 2);
+        const QString margins = marginFaults(pdf);
+        QVERIFY2(margins.isEmpty(), qPrintable(margins));
+        // no temporary left beside it
+        QStringList files{written, "Small.txt"};
+        files.sort();
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+
+        QVERIFY(platform::currentIsPdfPrinter());
+        QCOMPARE(platform::currentPdfFile(), pdf);
+        std::optional<PrintDialogSeen> next;
+        QString nextFile;
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            next = describe(d);
+            nextFile = d->pdfFileName();
+            clickIn(d, QStringLiteral("btnCancel"));
+        });
+        clickIn(openSmallReport(), QStringLiteral("BitBtn1"));
+        QVERIFY(next);
+        QCOMPARE(next->proposed, "Файл PDF");
+        QVERIFY(next->pdfFileShown);
+        QCOMPARE(nextFile, pdf);
+        QVERIFY(platform::currentIsPdfPrinter());
+    }
+
+    // A PDF file that cannot be written: the error box names it with the system's reason; an old
+    // file of that name keeps its content, and nothing is left beside it.
+    void pdfPrinterWriteFailure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("folder not there") << "нет папки/отчёт.pdf" << false;
+        QTest::newRow("a folder in the file's place") << "папка.pdf" << false;
+        QTest::newRow("read-only folder, old file kept") << "ro/отчёт.pdf" << true;
+    }
+    void pdfPrinterWriteFailure()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, readOnlyFolder);
+        const QString pdf = m_dir->file(name);
+        if (name == QStringLiteral("папка.pdf"))
+            QVERIFY(QDir().mkdir(pdf));
+        if (readOnlyFolder) {
+            QVERIFY(QDir().mkdir(m_dir->file("ro")));
+            QVERIFY(writeBytes(pdf, "старый"));
+        }
+        TESTSUPPORT_UNPRIVILEGED(asUser, readOnlyFolder, {m_dir->path()});
+        if (readOnlyFolder)
+            QVERIFY(QFile::setPermissions(m_dir->file("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        answerModal<platform::PrintDialogForm>(
+            [&](platform::PrintDialogForm *d) { choosePdfPrinter(d, pdf, false); });
+        QList<MessageBoxSeen> seen;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
+            print();
+        }
+        if (readOnlyFolder)
+            QFile::setPermissions(m_dir->file("ro"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.at(0).icon, QMessageBox::Critical);
+        QVERIFY2(seen.at(0).text.contains(pdf), qPrintable(seen.at(0).text));
+        if (readOnlyFolder) {
+            QCOMPARE(bytesOf(pdf), QByteArray("старый"));
+            QCOMPARE(QDir(m_dir->file("ro")).entryList(QDir::Files | QDir::Hidden), QStringList{"отчёт.pdf"});
+        } else {
+            QVERIFY(!QFileInfo(pdf).isFile());
+        }
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Small.txt"});
+        QCOMPARE(m_window->reportBuffer()->lines(), smallReportLines());
+        QVERIFY(m_window->isVisible());
+    }
+
+    // "Печать в файл" leads to the RTF save dialog whichever printer is chosen, the PDF printer too.
+    void printToFileWinsOverThePdfPrinter()
+    {
+        answerSave(m_dir->file("Отчёт"));
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            tickPrintToFile(d, true);
+            choosePdfPrinter(d, m_dir->file("never.pdf"), false);
+        });
+        print();
+        QCOMPARE(m_saveDialogs.size(), 1);
+        QCOMPARE(m_saveDialogs.at(0).title, "Печать в файл: ");
+        QCOMPARE(rtfParagraphs(bytesOf(m_dir->file("Отчёт.rtf"))), smallReportLines());
+        QVERIFY(!QFile::exists(m_dir->file("never.pdf")));
+        // the choice stands all the same
+        QVERIFY(platform::currentIsPdfPrinter());
+    }
+
+    // With no print queue at all (run by ctest with CUPS_SERVER pointing nowhere) the PDF printer is
+    // the one entry, proposed, and OK is enabled.
+    void pdfPrinterWithoutAnyQueue()
+    {
+        if (!platform::systemPrinters().isEmpty()) {
+            if (qEnvironmentVariableIsSet("TORKAN_TEST_NO_QUEUE"))
+                QFAIL("CUPS_SERVER points nowhere, and still print queues are listed");
+            QSKIP("the machine has print queues; tst_print_save_no_queue runs this without any");
+        }
+        const QString pdf = m_dir->file("без принтера.pdf");
+        std::optional<PrintDialogSeen> seen;
+        bool okEnabled = false;
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            seen = describe(d);
+            okEnabled = d->findChild<QPushButton *>(QStringLiteral("btnOK"))->isEnabled();
+            choosePdfPrinter(d, pdf, false);
+        });
+        print();
+        QVERIFY(seen);
+        QCOMPARE(seen->printers, QStringList{"Файл PDF"});
+        QCOMPARE(seen->proposed, "Файл PDF");
+        QVERIFY(seen->pdfFileShown);
+        QVERIFY(okEnabled);
+        QString failure;
+        QCOMPARE(withBlankRunsAsOne(pdfLayoutLines(pdf, &failure)), withBlankRunsAsOne(smallReportLines()));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // The saved report as a reader of the outside world finds it: pandoc, which ignores the

@@ -15,10 +15,14 @@
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
 #include "platform/RichEdit.h"
+#include "platform/Application.h"
+#include "platform/PrintDialog.h"
+#include "platform/testing/DialogAnswers.h"
 #include "platform/testing/FileFaults.h"
 #include "program/StartupTable.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -169,6 +173,36 @@ class TestReportWindows : public QObject
         return opened;
     }
 
+    // A report the result sequence did not load is neither printed, saved nor copied: "Печатать" and
+    // Ctrl+Shift+C show one error box each, naming the report file and saying it was not written,
+    // and no print dialog opens; the window stays with its fields.
+    void refusesToPrintUnloaded(app::ReportWindow *w)
+    {
+        int printDialogs = 0;
+        platform::testing::answerPrintDialog([&](platform::PrintDialog &, QPrinter &) {
+            ++printDialogs;
+            return false;
+        });
+        QGuiApplication::clipboard()->setText(QStringLiteral("до копирования"));
+        QList<MessageBoxSeen> seen;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);
+            clickIn(w, QStringLiteral("BitBtn1"));
+            platform::handler([w] { w->copyReport(); })(); // as the shortcut and the menu run it
+        }
+        platform::testing::answerPrintDialog({});
+        QCOMPARE(printDialogs, 0);
+        QCOMPARE(seen.size(), 2);
+        for (const MessageBoxSeen &box : std::as_const(seen)) {
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QVERIFY2(box.text.contains(report()), qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("не был записан")), qPrintable(box.text));
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("до копирования"));
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->findChildren<QLineEdit *>().isEmpty());
+    }
+
 private slots:
     void initTestCase() { startWindowsInTemporaryFolders(app::startupTable()); }
     void init() { m_dir = std::make_unique<ProgramDirFixture>(); }
@@ -184,6 +218,11 @@ private slots:
     {
         const Calculation &c = current();
         QVERIFY2(!fixture(c).isEmpty(), qPrintable(c.reportFile));
+        // another child window active before: the new one comes to the front in its place
+        const QPointer<QMdiSubWindow> earlier = Main_Menu->mdiArea()->addSubWindow(new QWidget);
+        earlier->setAttribute(Qt::WA_DeleteOnClose);
+        earlier->show();
+        Main_Menu->mdiArea()->setActiveSubWindow(earlier);
         app::ReportWindow *w = calculate();
         QVERIFY(w);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), c.resultWindow);
@@ -191,6 +230,7 @@ private slots:
         QCOMPARE(bytesOf(report()), fixture(c));
         QCOMPARE(w->reportBuffer()->lines(), linesOf(fixture(c)));
         QTRY_COMPARE(Main_Menu->mdiArea()->activeSubWindow(), w);
+        QCOMPARE(Main_Menu->mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), w);
         QVERIFY(w->isVisible());
         QVERIFY(!QApplication::activeModalWidget()); // back in the main window, every dialog closed
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -405,6 +445,7 @@ private slots:
         QVERIFY2(seen.at(0).text.contains(report()), qPrintable(seen.at(0).text));
         QVERIFY(!QApplication::activeModalWidget()); // the input dialog closed all the same
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+        refusesToPrintUnloaded(w);
     }
 
     // The file is written but cannot be opened again: the error is shown, the window stays open with
@@ -432,6 +473,12 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(w->reportBuffer()->lines().isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
+        // the last step, to the front as the active child window, is skipped: the earlier window
+        // stays active and on top, the new one open behind it
+        QVERIFY(earlier);
+        QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), earlier.data());
+        QCOMPARE(Main_Menu->mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), earlier.data());
+        refusesToPrintUnloaded(w);
     }
 
     // "Помощь" clicked, or F1 pressed through the window system wherever the focus is in the screen.

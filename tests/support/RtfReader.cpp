@@ -241,4 +241,42 @@ PdfPage firstPageOf(const QString &pdfPath)
     return page;
 }
 
+QStringList pdfLayoutLines(const QString &pdfPath, QString *failure)
+{
+    const Run r = run(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath,
+                       QStringLiteral("-")});
+    if (!r.failure.isEmpty()) {
+        *failure = r.failure;
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(r.output).remove(QLatin1Char('\f')).split(QLatin1Char('\n'));
+    // the text ends in a line feed, and the last page in a page break
+    while (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList withBlankRunsAsOne(const QStringList &lines)
+{
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    QStringList result;
+    for (const QString &line : lines)
+        result << QString(line).replace(blanks, QStringLiteral(" ")).trimmed();
+    return result;
+}
+
+QString pdfInfoField(const QString &pdfPath, const QString &field, QString *failure)
+{
+    const Run r = run(QStringLiteral("pdfinfo"), {pdfPath});
+    if (!r.failure.isEmpty()) {
+        *failure = r.failure;
+        return {};
+    }
+    for (const QString &line : QString::fromUtf8(r.output).split(QLatin1Char('\n')))
+        if (line.startsWith(field + QLatin1Char(':')))
+            return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
 } // namespace testsupport

@@ -48,6 +48,18 @@ struct PdfPage
 };
 PdfPage firstPageOf(const QString &pdfPath);
 
+// A PDF file's text as `pdftotext -layout` gives it: one entry a line, page after page (the page
+// breaks left out). Empty, with the reason in `failure`, when poppler cannot read it.
+QStringList pdfLayoutLines(const QString &pdfPath, QString *failure);
+
+// Lines as a page set in a proportional font reads back: the reader turns a gap into as many blanks
+// as its width holds, so a run of blanks is one blank, and a line has none at its ends.
+QStringList withBlankRunsAsOne(const QStringList &lines);
+
+// One field of `pdfinfo` ("Title", "Page size", "Pages"), as it prints it; a null string when the
+// field is not there, and the reason in `failure` when poppler cannot read the file.
+QString pdfInfoField(const QString &pdfPath, const QString &field, QString *failure);
+
 // The PDF file LibreOffice makes of the document (beside it), or the reason it made none and whether
 // that is LibreOffice missing.
 QString convertToPdfWithLibreOffice(const QString &rtfPath, QString *failure, bool *missing);
