@@ -1,17 +1,21 @@
 #include "TablePrinter.h"
 
 #include "TableMemo.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "testing/TextPrinterSource.h"
 #include "platform/Rtf.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <optional>
 
 namespace drawing_tables {
 namespace {
@@ -22,9 +26,15 @@ testing::TextPrinterSource &printerSource()
     return source;
 }
 
-std::unique_ptr<QPrinter> defaultPrinter()
+// The current printer's queue as a new job's printer, or the system's default where no print
+// dialog has chosen one (or the chosen queue is gone); the PDF printer's job gets a file of its own.
+std::unique_ptr<QPrinter> jobPrinter(const QString &tableFile)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (platform::currentIsPdfPrinter())
+        return platform::newPdfPrinter(tablePdfFile(platform::currentPdfFile(), tableFile));
+    QPrinterInfo info = QPrinterInfo::printerInfo(platform::currentPrinter().printerName());
+    if (info.isNull())
+        info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -118,18 +128,29 @@ void testing::setTextPrinterSource(TextPrinterSource source)
     printerSource() = std::move(source);
 }
 
-void printPlainText(const QStringList &lines)
+QString tablePdfFile(const QString &pdfFile, const QString &tableFile)
 {
-    const std::unique_ptr<QPrinter> printer = printerSource() ? printerSource()() : defaultPrinter();
+    return QFileInfo(pdfFile).dir().filePath(QFileInfo(tableFile).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+void printPlainText(const QStringList &lines, const QString &tableFile)
+{
+    const bool toPdfFile = !printerSource() && platform::currentIsPdfPrinter();
+    const std::unique_ptr<QPrinter> printer = printerSource() ? printerSource()() : jobPrinter(tableFile);
     if (!printer)
         throw platform::Error(QStringLiteral("Принтер по умолчанию не задан"));
     // The printed reports' margins, so that a table is not set against the edge of the paper.
     const double margin = platform::reportMarginMm;
     printer->setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+    std::optional<platform::PdfFileOutput> file;
+    if (toPdfFile)
+        file.emplace(*printer);
     PlainTextJob job(*printer);
     for (const QString &line : lines)
         job.writeLine(line);
     job.end();
+    if (file)
+        file->commit();
 }
 
 void showTextPrintError()

@@ -40,14 +40,14 @@ TformChertTabScr::~TformChertTabScr() = default;
 
 void TformChertTabScr::BitBtn1Click()
 {
-    PrintStrings(ui->Memo1->lines());
-    PrintStrings(ui->Memo2->lines());
+    PrintStrings(ui->Memo1->lines(), m_pinionFile);
+    PrintStrings(ui->Memo2->lines(), m_wheelFile);
 }
 
-void TformChertTabScr::PrintStrings(const QStringList &lines)
+void TformChertTabScr::PrintStrings(const QStringList &lines, const QString &tableFile)
 {
     try {
-        drawing_tables::printPlainText(lines);
+        drawing_tables::printPlainText(lines, tableFile);
     } catch (const platform::Error &) {
         drawing_tables::showTextPrintError();
     }
@@ -57,6 +57,8 @@ TformChertTabScr *PutTablesToScreen(QMdiArea *frame, const QString &pinionFile, 
                                     app::HelpTopic helpTopic)
 {
     auto *window = new TformChertTabScr(frame, helpTopic);
+    window->m_pinionFile = pinionFile;
+    window->m_wheelFile = wheelFile;
     loadTable(window->ui->Memo1, pinionFile);
     loadTable(window->ui->Memo2, wheelFile);
     window->activate();

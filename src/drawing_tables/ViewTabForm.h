@@ -27,10 +27,13 @@ private:
     friend TformChertTabScr *PutTablesToScreen(QMdiArea *, const QString &, const QString &, app::HelpTopic);
 
     void BitBtn1Click();
-    // One print job with these lines. A failing job shows "Ошибка печати текста." and returns.
-    void PrintStrings(const QStringList &lines);
+    // One print job with these lines, named after its table file. A failing job shows "Ошибка печати
+    // текста." and returns.
+    void PrintStrings(const QStringList &lines, const QString &tableFile);
 
     std::unique_ptr<Ui::TformChertTabScr> ui;
+    // The table files the memos were loaded from: the PDF printer names the jobs' files after them.
+    QString m_pinionFile, m_wheelFile;
 };
 
 // Opens a new drawing-table window in `frame` with the two table files of the program directory,

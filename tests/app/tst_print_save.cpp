@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -458,7 +459,7 @@ private slots:
             else
                 clickIn(d, closeBy);
         });
-        const QString proposedBefore = platform::currentPrinter().printerName();
+        const QString proposedBefore = platform::readyCurrentPrinter().printerName();
         print();
         QVERIFY(seen);
         QCOMPARE(seen->title, "Печать");
@@ -749,24 +750,27 @@ private slots:
 
     // A print run on a queue of the machine's own CUPS, through the real dialog: a virtual PDF queue
     // (cups-pdf) only, so that running the tests never takes a real printer's paper. Where there are
-    // two, the one that is not the current printer, which the choice then makes current.
+    // two (scripts/test sets up two), the one that is not the current printer: chosen without
+    // "Свойства", it becomes the current one, and the next print dialog, in another window, proposes it.
     void printsOnARealQueue()
     {
-        QString queue;
+        const QString before = platform::readyCurrentPrinter().printerName();
+        QStringList queues;
         for (const platform::PrinterEntry &p : platform::systemPrinters())
-            if (p.type.contains(QLatin1String("CUPS-PDF"), Qt::CaseInsensitive) &&
-                (queue.isEmpty() || queue == platform::currentPrinter().printerName()))
-                queue = p.name;
-        if (queue.isEmpty())
+            if (p.type.contains(QLatin1String("CUPS-PDF"), Qt::CaseInsensitive))
+                queues << p.name;
+        if (queues.isEmpty())
             QSKIP("no CUPS-PDF queue is configured on this machine (printer-driver-cups-pdf)");
         if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty())
             QSKIP("lpstat (cups-client) is needed to see the job");
+        const auto other = std::find_if(queues.cbegin(), queues.cend(), [&](const QString &q) { return q != before; });
+        const QString queue = other != queues.cend() ? *other : queues.constFirst();
         answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
             auto *printers = d->findChild<QComboBox *>(QStringLiteral("cbPrinter"));
             printers->setCurrentIndex(printers->findText(queue));
             clickIn(d, QStringLiteral("btnOK"));
         });
-        const QStringList before = jobsOf(queue);
+        const QStringList jobsBefore = jobsOf(queue);
         QList<MessageBoxSeen> errors;
         {
             MessageBoxAnswerer ok(QStringLiteral("OK"), &errors);
@@ -774,7 +778,19 @@ private slots:
         }
         QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).text));
         QCOMPARE(platform::currentPrinter().printerName(), queue);
-        QTRY_VERIFY_WITH_TIMEOUT(jobsOf(queue).size() > before.size(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(jobsOf(queue).size() > jobsBefore.size(), 20000);
+
+        std::optional<PrintDialogSeen> next;
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            next = describe(d);
+            clickIn(d, QStringLiteral("btnCancel"));
+        });
+        clickIn(openSmallReport(), QStringLiteral("BitBtn1"));
+        QVERIFY(next);
+        QCOMPARE(next->proposed, queue);
+        QCOMPARE(platform::currentPrinter().printerName(), queue);
+        if (queue == before)
+            QSKIP("one CUPS-PDF queue only: the choice was the current printer already");
     }
 
     // On paper: the report's margin of 15 mm (42.5 points) at least, whatever the printer's own

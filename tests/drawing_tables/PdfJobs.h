@@ -108,7 +108,17 @@ public:
         return boxes;
     }
 
-    QList<QStringList> pages(int job) const
+    QList<QStringList> pages(int job) const { return pagesOf(pdf(job)); }
+
+    // The same of any PDF file a plain-text job printed.
+    static QStringList linesOf(const QString &pdfPath)
+    {
+        QStringList all;
+        for (const QStringList &page : pagesOf(pdfPath))
+            all += page;
+        return all;
+    }
+    static QList<QStringList> pagesOf(const QString &pdfPath)
     {
         struct Word
         {
@@ -119,7 +129,7 @@ public:
         static const QRegularExpression pageTag(QStringLiteral("<page "));
         static const QRegularExpression wordTag(QStringLiteral(
             "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-        for (const QString &page : bboxOf(pdf(job)).split(pageTag).mid(1)) {
+        for (const QString &page : bboxOf(pdfPath).split(pageTag).mid(1)) {
             QList<Word> words;
             for (auto m = wordTag.globalMatch(page); m.hasNext();) {
                 const QRegularExpressionMatch w = m.next();

@@ -13,9 +13,13 @@
 #include "drawing_tables/Startup.h"
 #include "drawing_tables/TableMemo.h"
 #include "drawing_tables/ViewTabForm.h"
+#include "platform/CurrentPrinter.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -63,6 +67,8 @@ private slots:
     void init() { m_dir = std::make_unique<ProgramDirFixture>(); }
     void cleanup()
     {
+        if (platform::currentIsPdfPrinter())
+            platform::setCurrentPrinter(platform::newPrinter(QString()));
         closeAllResultWindows();
         m_dir.reset();
     }
@@ -88,6 +94,70 @@ private slots:
         QCOMPARE(jobs.lines(0), PdfJobs::asPrinted(pinion));
         QCOMPARE(jobs.lines(1), PdfJobs::asPrinted(wheel));
         QCOMPARE(jobs.pages(0).size(), 1);
+    }
+
+    // With the PDF printer current, the two jobs are two PDF files beside the printer's file, named
+    // after the table files, pinion first; an old file of that name is replaced; the printer's own
+    // file is not written. Both pairs, as their dialogs open them.
+    void pdfPrinterGivesTwoFiles_data()
+    {
+        QTest::addColumn<QString>("menuEntry");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("pinionFile");
+        QTest::addColumn<QString>("wheelFile");
+        QTest::newRow("cylindrical pair") << "Tab_Cilindr" << QStringList{"Vvod", "BtnPutToScreen"} << "Nar_Tab1"
+                                          << "Nar_Tab2";
+        QTest::newRow("bevel pair") << "Tab_Konich" << QStringList{"Vvod", "BtnPutToScreen"} << "Kon_Tab1"
+                                    << "Kon_Tab2";
+    }
+    void pdfPrinterGivesTwoFiles()
+    {
+        QFETCH(QString, menuEntry);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, pinionFile);
+        QFETCH(QString, wheelFile);
+        const QStringList pinion = numberedLines(70); // over a page
+        const QStringList wheel{"Колесо: z = 40", "   d =  240,000"};
+        writeBytes(m_dir->file(pinionFile + ".txt"), cp1251File(pinion));
+        writeBytes(m_dir->file(wheelFile + ".txt"), cp1251File(wheel));
+        QTemporaryDir out;
+        QVERIFY(writeBytes(out.filePath(wheelFile + ".pdf"), "old"));
+        platform::setCurrentPdfPrinter(out.filePath("отчёт.pdf"));
+        auto *window = qobject_cast<TformChertTabScr *>(runToNewWindow(menuEntry, clicks));
+        QVERIFY(window);
+        QList<MessageBoxSeen> errors;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &errors);
+            clickIn(window, QStringLiteral("BitBtn1"));
+        }
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).text));
+        QStringList files{pinionFile + ".pdf", wheelFile + ".pdf"};
+        files.sort();
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+        QCOMPARE(PdfJobs::linesOf(out.filePath(pinionFile + ".pdf")), PdfJobs::asPrinted(pinion));
+        QCOMPARE(PdfJobs::pagesOf(out.filePath(pinionFile + ".pdf")).size(), 2);
+        QCOMPARE(PdfJobs::linesOf(out.filePath(wheelFile + ".pdf")), PdfJobs::asPrinted(wheel));
+        // pinion first: its file was written before the wheel's
+        QVERIFY(QFileInfo(out.filePath(pinionFile + ".pdf")).lastModified() <=
+                QFileInfo(out.filePath(wheelFile + ".pdf")).lastModified());
+        QVERIFY(platform::currentIsPdfPrinter());
+    }
+
+    // A folder the PDF printer cannot write into: each job shows the table printing's own error box.
+    void pdfPrinterFolderGone()
+    {
+        TformChertTabScr *window = openTables({"шестерня"}, {"колесо"});
+        QVERIFY(window);
+        platform::setCurrentPdfPrinter(m_dir->file("нет папки/отчёт.pdf"));
+        QList<MessageBoxSeen> errors;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &errors);
+            clickIn(window, QStringLiteral("BitBtn1"));
+        }
+        QCOMPARE(errors.size(), 2);
+        for (const MessageBoxSeen &e : std::as_const(errors))
+            QCOMPARE(e.text, QStringLiteral("Ошибка печати текста."));
+        QVERIFY(!QFileInfo::exists(m_dir->file("нет папки")));
     }
 
     // The lines a file holds are the lines on screen and on paper, whatever ends them.

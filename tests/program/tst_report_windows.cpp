@@ -3,6 +3,7 @@
 // the form's layout; and the table of calculations itself (tests/support/Calculations.cpp), whose
 // report rows are the rows here: against the real main window's menu and the windows each row reaches.
 #include "Calculations.h"
+#include "RtfReader.h"
 #include "Cp1251Chart.h"
 #include "FakeViewer.h"
 #include "Files.h"
@@ -16,6 +17,7 @@
 #include "app/ResultWindow.h"
 #include "platform/RichEdit.h"
 #include "platform/Application.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/PrintDialog.h"
 #include "platform/testing/DialogAnswers.h"
 #include "platform/testing/FileFaults.h"
@@ -23,6 +25,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -33,7 +37,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <unistd.h>
@@ -479,6 +485,121 @@ private slots:
         QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), earlier.data());
         QCOMPARE(Main_Menu->mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), earlier.data());
         refusesToPrintUnloaded(w);
+    }
+
+    // The PDF printer, chosen in the real print dialog: the report on A4 with the 15 mm margins, no
+    // document title, and its text read back by poppler, line by line (a run of blanks reads back by
+    // its width in the proportional font, so as one blank).
+    void printsIntoPdf_data() { addRows(); }
+    void printsIntoPdf()
+    {
+        app::ReportWindow *w = calculate();
+        QVERIFY(w);
+        const QString pdf = m_dir->file(QFileInfo(current().reportFile).completeBaseName() + QStringLiteral(".pdf"));
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) {
+            auto *printers = d->findChild<QComboBox *>(QStringLiteral("cbPrinter"));
+            printers->setCurrentIndex(printers->count() - 1);
+            d->findChild<QLineEdit *>(QStringLiteral("EdtPdfFile"))->setText(pdf);
+            clickIn(d, QStringLiteral("btnOK"));
+        });
+        QList<MessageBoxSeen> errors;
+        {
+            MessageBoxAnswerer ok(QStringLiteral("OK"), &errors);
+            clickIn(w, QStringLiteral("BitBtn1"));
+        }
+        platform::setCurrentPrinter(platform::newPrinter(QString()));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).text));
+        QString failure;
+        const QStringList printed = pdfLayoutLines(pdf, &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QStringList lines = linesOf(fixture(current()));
+        QCOMPARE(printed.size(), lines.size());
+        QCOMPARE(withBlankRunsAsOne(printed), withBlankRunsAsOne(lines));
+        QCOMPARE(pdfInfoField(pdf, QStringLiteral("Title"), &failure), QString());
+        const PdfPage page = firstPageOf(pdf);
+        QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+        QVERIFY(qAbs(page.size.width() - 595.28) < 1 && qAbs(page.size.height() - 841.89) < 1);
+        QVERIFY2(page.text.left() >= 42.0 && page.text.left() < 44.5, qPrintable(QString::number(page.text.left())));
+        QVERIFY2(page.text.top() >= 42.0 && page.text.top() < 45.5, qPrintable(QString::number(page.text.top())));
+        QVERIFY(page.text.right() <= page.size.width() - 42.0);
+    }
+
+    // The whole report on the clipboard, as Unicode text with a line feed after every line, by
+    // Ctrl+Shift+C wherever the focus is in the window, or by "Копировать отчёт" in a field's context
+    // menu, below the field's own entries; nothing is written to any file. One window per subsystem.
+    void copiesTheWholeReport_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byMenu");
+        for (const char *name : {"external gear check", "internal gear general", "bevel gear", "strength standard"}) {
+            const int row = rowOf(name);
+            QTest::addRow("%s, Ctrl+Shift+C", name) << row << false;
+            QTest::addRow("%s, the field's menu", name) << row << true;
+        }
+    }
+    void copiesTheWholeReport()
+    {
+        QFETCH(bool, byMenu);
+        app::ReportWindow *w = calculate();
+        QVERIFY(w);
+        const QByteArray reportBefore = bytesOf(report());
+        const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("до копирования"));
+        QTRY_COMPARE(clipboard->text(), QStringLiteral("до копирования"));
+
+        const QList<QLineEdit *> fields = w->findChildren<QLineEdit *>();
+        QVERIFY(!fields.isEmpty());
+        QLineEdit *field = fields.constLast();
+        QStringList entries;
+        if (byMenu) {
+            auto *poll = new QTimer(this);
+            connect(poll, &QTimer::timeout, this, [&entries, poll] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                poll->stop();
+                QAction *copy = nullptr;
+                for (QAction *a : menu->actions()) {
+                    if (!a->isSeparator())
+                        entries << a->text();
+                    if (a->text() == QStringLiteral("Копировать отчёт"))
+                        copy = a;
+                }
+                if (copy)
+                    copy->trigger();
+                menu->close();
+            });
+            poll->start(10);
+            QContextMenuEvent ask(QContextMenuEvent::Keyboard, QPoint(4, 4), field->mapToGlobal(QPoint(4, 4)));
+            QCoreApplication::sendEvent(field, &ask);
+            delete poll;
+            QVERIFY2(entries.size() > 2, qPrintable(entries.join(QLatin1Char('|'))));
+            QCOMPARE(entries.constLast(), "Копировать отчёт");
+            // the field's own entries first, as its standard menu has them
+            QStringList own;
+            const std::unique_ptr<QMenu> standard(field->createStandardContextMenu());
+            for (QAction *a : standard->actions())
+                if (!a->isSeparator())
+                    own << a->text();
+            QCOMPARE(entries.mid(0, entries.size() - 1), own);
+        } else {
+            w->activate();
+            QWidget *window = w->window();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            field->setFocus(Qt::OtherFocusReason);
+            QVERIFY(QTest::qWaitFor([field] { return QApplication::focusWidget() == field; }));
+            QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QString expected;
+        for (const QString &line : linesOf(fixture(current())))
+            expected += line + QLatin1Char('\n');
+        QTRY_COMPARE(clipboard->text(), expected);
+        QVERIFY(!clipboard->text().contains(QLatin1Char('\r')));
+        QCOMPARE(bytesOf(report()), reportBefore);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
+        QVERIFY(w->isVisible());
     }
 
     // "Помощь" clicked, or F1 pressed through the window system wherever the focus is in the screen.
