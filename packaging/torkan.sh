@@ -10,8 +10,8 @@
 # install) and links to the other files the install ships, named in torkan.files, which the install
 # writes. A system-wide install's folder is thus never written while the program runs.
 #
-# In the user's folder only links are replaced; a file of the user's own that bears a shipped name
-# stays as it is. The executable copy is the launcher's and is renewed when the installed one
+# In the user's folder only links into the install folder are replaced; a file of the user's own
+# that bears a shipped name stays as it is, and so does a link of the user's that points elsewhere. The executable copy is the launcher's and is renewed when the installed one
 # changes.
 set -eu
 
@@ -36,7 +36,11 @@ manifest="$installed/torkan.files"
 data=${XDG_DATA_HOME:-}
 case $data in
     /*) ;;
-    *) data="${HOME:?torkan: не задана домашняя папка (HOME)}/.local/share" ;;
+    *)
+        # Said here, not by the shell's own ${HOME:?}, whose message starts with the script's path.
+        [ -n "${HOME:-}" ] || fail "не задана домашняя папка (переменная HOME), и папку для своих файлов программе взять негде"
+        data="$HOME/.local/share"
+        ;;
 esac
 own="$data/torkan"
 mkdir -p "$own" || fail "не удалось создать папку $own"
@@ -70,7 +74,12 @@ while IFS= read -r name; do
     [ -e "$installed/$name" ] || continue
     link="$own/$name"
     if [ -L "$link" ]; then
-        [ "$(readlink "$link")" != "$installed/$name" ] || continue
+        current=$(readlink "$link")
+        [ "$current" != "$installed/$name" ] || continue
+        case $current in
+            "$installed"/*) ;;   # an earlier launcher's link to another file of the install
+            *) continue ;;       # the user's own
+        esac
     elif [ -e "$link" ]; then
         continue
     fi

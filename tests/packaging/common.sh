@@ -20,6 +20,9 @@ step() {
 # Scratch folder that every user can pass through (the second user runs programs inside it).
 scratch=$(mktemp -d /tmp/torkan-install-test.XXXXXX)
 chmod 755 "$scratch"
+# The programs' own temporary folders (the program keeps one while it runs, and a program the test
+# stops leaves it) go here, so that they go with the scratch folder, whoever made them.
+mkdir -m 1777 "$scratch/tmp"
 second_user=""
 running=()
 cleanup() {
@@ -53,7 +56,7 @@ make_second_user() {
     chown "$second_uid:$second_gid" "$second_home"
     second_user_command=(setpriv --reuid="$second_uid" --regid="$second_gid" --init-groups
         env -i HOME="$second_home" USER="$name" LOGNAME="$name" PATH=/usr/bin:/bin LANG=C.UTF-8
-        QT_QPA_PLATFORM=offscreen)
+        QT_QPA_PLATFORM=offscreen TMPDIR="$scratch/tmp")
 }
 
 # The second user's and root's clean environments: "${second_user_command[@]}" COMMAND... and
@@ -64,7 +67,8 @@ as_second_user() {
     "${second_user_command[@]}" "$@"
 }
 second_user_command=()
-as_root=(env -i USER=root LOGNAME=root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen)
+as_root=(env -i USER=root LOGNAME=root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen
+    TMPDIR="$scratch/tmp")
 
 # run_until_made FOLDER FILES COMMAND...: starts the program by COMMAND (an executable, which
 # must end up as the program's process) and stops it once every file of FILES (blank-separated
@@ -108,6 +112,19 @@ picture() {
         find . -printf '%p %y %m %U:%G %s %l\n' | LC_ALL=C sort
         find . -type f -print0 | LC_ALL=C sort -z | xargs -0 -r sha256sum
     )
+}
+
+# desktop_command DESKTOP_FILE BIN_FOLDER: the program that the desktop entry's Exec= starts, as a
+# path in BIN_FOLDER; fails unless it names one command without arguments that lies there as an
+# executable.
+desktop_command() {
+    local exec_line command
+    exec_line=$(sed -n 's/^Exec=//p' "$1")
+    [[ $(wc -l <<<"$exec_line") -eq 1 && -n $exec_line ]] || fail "$1 has no single Exec= line"
+    command=${exec_line%% *}
+    [[ $command == */* ]] || command="$2/$command"
+    [[ -f $command && -x $command ]] || fail "the desktop entry starts \"$exec_line\", which is not an installed program"
+    echo "$command"
 }
 
 # stripped FILE: fails unless FILE is an ELF file without symbols and debugging sections.

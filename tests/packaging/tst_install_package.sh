@@ -7,27 +7,18 @@
 # - installed with dpkg (into a root folder of the test's own, with its own package database, so
 #   the machine's packages are left alone), then run by root and by a second user: afterwards
 #   `dpkg -V torkan` is clean and the installed folder holds exactly what the package put there.
-# Without root the package is still made and checked; installing and running it is skipped.
-# Usage: tst_install_package.sh <build tree>
+# Two parts, two ctest tests, so that one that cannot run does not hide the other's result:
+# "make" makes the package and checks it (any user) and leaves it in the build tree; "install"
+# installs and runs that package, which needs root, and is skipped elsewhere.
+# Usage: tst_install_package.sh <build tree> make|install
 set -euo pipefail
 build=$1
+part=${2:-make}
 source "$(dirname "$0")/common.sh"
 
 command -v dpkg-deb >/dev/null || skip "dpkg-deb is missing"
-command -v dpkg-shlibdeps >/dev/null || fail "dpkg-shlibdeps is missing: install dpkg-dev (scripts/deps --test does)"
+made="$build/tests/packaging/made-package"
 
-step "cpack -G DEB"
-started=$SECONDS
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
-    { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
-echo "   made in $((SECONDS - started)) s"
-packages=("$scratch"/package/torkan_*.deb)
-[[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || fail "cpack made no single torkan package: ${packages[*]}"
-deb=${packages[0]}
-[[ $(basename "$deb") == "torkan_2.0-1_$(dpkg --print-architecture).deb" ]] || fail "unexpected package name $(basename "$deb")"
-echo "   $(basename "$deb"): $(stat -c %s "$deb") bytes"
-
-step "the package's files"
 expected="./usr/bin/torkan
 ./usr/lib/torkan/Kon_Tab1.txt
 ./usr/lib/torkan/Kon_Tab2.txt
@@ -44,6 +35,23 @@ expected="./usr/bin/torkan
 ./usr/share/man/ru/man1/torkan.1.gz"
 [[ -e "$build/bin/Torkan.chm" ]] && expected+=$'\n./usr/lib/torkan/Torkan.chm'
 expected=$(LC_ALL=C sort <<<"$expected")
+
+if [[ $part == make ]]; then
+command -v dpkg-shlibdeps >/dev/null || fail "dpkg-shlibdeps is missing: install dpkg-dev (scripts/deps --test does)"
+rm -rf "$made"
+
+step "cpack -G DEB"
+started=$SECONDS
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+echo "   made in $((SECONDS - started)) s"
+packages=("$scratch"/package/torkan_*.deb)
+[[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || fail "cpack made no single torkan package: ${packages[*]}"
+deb=${packages[0]}
+[[ $(basename "$deb") == "torkan_2.0-1_$(dpkg --print-architecture).deb" ]] || fail "unexpected package name $(basename "$deb")"
+echo "   $(basename "$deb"): $(stat -c %s "$deb") bytes"
+
+step "the package's files"
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | LC_ALL=C sort)
 [[ $files == "$expected" ]] || fail "the package's files differ from the install's: $(diff <(echo "$expected") <(echo "$files"))"
 unpacked="$scratch/unpacked"
@@ -55,6 +63,8 @@ gzip -t "$unpacked/usr/share/doc/torkan/changelog.Debian.gz" || fail "changelog.
 zcat "$unpacked/usr/share/doc/torkan/changelog.Debian.gz" | head -1 | grep -q '^torkan (2.0-1) ' ||
     fail "the changelog does not start with this version"
 grep -q '^Copyright: ' "$unpacked/usr/share/doc/torkan/copyright" || fail "the copyright file names no copyright"
+entry_command=$(desktop_command "$unpacked/usr/share/applications/torkan.desktop" "$unpacked/usr/bin")
+cmp "$entry_command" "$(dirname "$0")/../../packaging/torkan.sh" || fail "the desktop entry starts $entry_command, not the launcher"
 for page in man1 ru/man1; do
     zcat "$unpacked/usr/share/man/$page/torkan.1.gz" | head -1 | grep -q '^\.TH TORKAN 1 ' || fail "$page/torkan.1.gz is no manual page of torkan"
 done
@@ -82,7 +92,17 @@ else
     fail "lintian is missing: install it (scripts/deps --test does)"
 fi
 
-[[ $(id -u) -eq 0 ]] || skip "the package was made and checked; installing it with dpkg needs root"
+mkdir -p "$made"
+cp "$deb" "$made/"
+echo "PASS"
+exit 0
+fi
+
+[[ $part == install ]] || fail "unknown part $part"
+packages=("$made"/torkan_*.deb)
+[[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || fail "no package made by the \"make\" part in $made"
+deb=${packages[0]}
+[[ $(id -u) -eq 0 ]] || skip "installing the package with dpkg needs root"
 
 step "dpkg -i into a root folder of the test's own"
 root="$scratch/root"
@@ -103,16 +123,18 @@ verify() {
     [[ -z $out ]] || fail "dpkg -V torkan after $1: $out"
 }
 verify "installing"
+# What a user's menu starts: the desktop entry's command, in the installed tree.
+entry_command=$(desktop_command "$root/usr/share/applications/torkan.desktop" "$root/usr/bin")
 
 step "root runs the installed program"
-run_until_made "$scratch/root-home/.local/share/torkan" "$LISTS" "${as_root[@]}" HOME="$scratch/root-home" "$root/usr/bin/torkan"
+run_until_made "$scratch/root-home/.local/share/torkan" "$LISTS" "${as_root[@]}" HOME="$scratch/root-home" "$entry_command"
 verify "root's run"
 [[ $(shipped) == "$before" ]] || fail "root's run changed /usr/lib/torkan: $(diff <(echo "$before") <(shipped))"
 
 if command -v useradd >/dev/null && command -v setpriv >/dev/null; then
     make_second_user
     step "a user runs the installed program"
-    run_until_made "$second_home/.local/share/torkan" "$LISTS" "${second_user_command[@]}" "$root/usr/bin/torkan"
+    run_until_made "$second_home/.local/share/torkan" "$LISTS" "${second_user_command[@]}" "$entry_command"
     verify "the user's run"
     [[ $(shipped) == "$before" ]] || fail "the user's run changed /usr/lib/torkan: $(diff <(echo "$before") <(shipped))"
 else

@@ -237,13 +237,15 @@ private slots:
         const bool needsPermissions = situation == QLatin1String("read-only file") ||
                                       situation == QLatin1String("unwritable folder") ||
                                       situation == QLatin1String("unreadable file");
-        TESTSUPPORT_UNPRIVILEGED(asUser, needsPermissions);
         if (situation == QLatin1String("full device") && !QFile::exists(QStringLiteral("/dev/full")))
             QSKIP("no /dev/full here");
 
         const testsupport::KeepCurrentFolder keepCurrentFolder;
+        // Made before stepping down and given to the user: the temporary folder's parent need not be
+        // one an ordinary user may write.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        TESTSUPPORT_UNPRIVILEGED(asUser, needsPermissions, {dir.path()});
         QString path;
         QByteArray oldBytes;
         if (situation == QLatin1String("empty name")) {
@@ -829,8 +831,9 @@ private slots:
 
     void failOpeningForReadingSaysWhatARealRefusalSays()
     {
-        TESTSUPPORT_UNPRIVILEGED(asUser);
         QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TESTSUPPORT_UNPRIVILEGED(asUser, true, {dir.path()});
         const QString path = dir.filePath(QStringLiteral("марки.txt"));
         QVERIFY(writeBytes(path, "a\r\n"));
         QString injected;
