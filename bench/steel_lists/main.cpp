@@ -1,13 +1,16 @@
-// The steel grade list operations on lists of 10,000, 100,000 and 300,000 names: filling the standard
+// The steel grade list operations on lists of 1,000, 10,000 and 17,000 names (the last near the
+// largest list the program reads): filling the standard
 // dialog's pinion box from its file, adding a name and deleting one (each reads and rewrites the
 // file, and the box follows), each against reading that file and sorting its lines in memory,
 // measured in the same run, interleaved in rounds. Prints the ratio of the medians for each.
 //
 // Usage: bench_steel_lists [--names N] [--rounds K]   (--names: that one length only)
+//        bench_steel_lists --startup BYTES [--empty | --one-line] [--rounds K]
 // Without a display the offscreen platform is used. The list file lies in a temporary folder, which
 // is also the program directory of the run.
 #include "Stats.h"
 #include "platform/Application.h"
+#include "platform/Error.h"
 #include "platform/TextFile.h"
 #include "platform/testing/ProgramDirOverride.h"
 #include "strength/SteelGradeBox.h"
@@ -159,6 +162,26 @@ int runStartup(qint64 bytes, Content kind, int rounds)
                             QStringLiteral("cbSteelNameShestObch.txt"), QStringLiteral("cbSteelNameKolesaObch.txt")};
     for (const QString &file : files)
         platform::replaceFile(dir.filePath(file), content);
+    if (bytes > strength::kMaxListBytes) {
+        // The dialogs would show the refusal in a message box; how long the refusal takes is what
+        // a user waits.
+        std::vector<double> refusal;
+        for (int round = 0; round < rounds; ++round)
+            refusal.push_back(timeMs([&] {
+                for (const QString &file : files) {
+                    try {
+                        strength::readOrCreateList(dir.filePath(file));
+                        std::fprintf(stderr, "a list beyond the bound was read\n");
+                        std::exit(1);
+                    } catch (const platform::Error &) {
+                    }
+                }
+            }));
+        std::printf("beyond the bound of %lld bytes: the four lists refused in %.3f ms (median of %zu)\n",
+                    strength::kMaxListBytes, bench::median(refusal), refusal.size());
+        QDir::setCurrent(before);
+        return 0;
+    }
 
     QMainWindow main;
     auto *frame = new QMdiArea;
@@ -214,7 +237,7 @@ int main(int argc, char *argv[])
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const int rounds = argument(argc, argv, "--rounds", 15);
-    QList<int> counts{10000, 100000, 300000};
+    QList<int> counts{1000, 10000, 17000};
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--names") == 0)
             counts = {std::atoi(argv[i + 1])};
