@@ -4,6 +4,7 @@
 #include "CurrentPrinter.h"
 #include "Error.h"
 #include "MessageBox.h"
+#include "RadioGroup.h"
 #include "Style.h"
 
 #include <QFont>
@@ -57,10 +58,30 @@ bool Application::clickedByEnter(QObject *receiver, QEvent *event)
     return true;
 }
 
+bool Application::radioGroupKeys(QObject *receiver, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    if (!widget || !widget->hasFocus() || (keyEvent->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)))
+        return false;
+    const int key = keyEvent->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        return !(keyEvent->modifiers() & Qt::ShiftModifier) && moveInRadioGroup(widget, key);
+    // Tab stays inside a child window of the main window; its siblings are none of its business.
+    while (!widget->isWindow() && widget->windowType() != Qt::SubWindow && widget->parentWidget())
+        widget = widget->parentWidget();
+    placeRadioTabStops(widget);
+    return false;
+}
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         if (clickedByEnter(receiver, event))
+            return true;
+        if (radioGroupKeys(receiver, event))
             return true;
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -32,6 +32,9 @@ public:
 private:
     // Enter on a focused push button clicks it, as Space does.
     static bool clickedByEnter(QObject *receiver, QEvent *event);
+    // Before Tab or Shift+Tab moves the focus, each radio group's tab stop is its checked button; an
+    // arrow key on a radio button moves within its group (true: the key is taken).
+    static bool radioGroupKeys(QObject *receiver, QEvent *event);
 
     // The program keeps no settings; what Qt's own dialogs would remember goes here and is gone at
     // the end of the run.

@@ -27,4 +27,16 @@ private:
     QButtonGroup *m_buttons;
 };
 
+// Tab enters a group of exclusive radio buttons at its checked button (at its first one while none
+// is checked) and leaves it with the next Tab; the arrow keys move within the group. A group is a
+// QButtonGroup, or the auto-exclusive buttons of one parent. Qt itself keeps one tab stop per group
+// only once a button of it has had the focus, and then the last one focused, checked or not: call
+// this on the window (or child window) before a Tab or Shift+Tab moves the focus in it.
+void placeRadioTabStops(QWidget *window);
+
+// An arrow key on a radio button of an exclusive group: the next button of the group (Down, Right)
+// or the one before (Up, Left), round at its ends, takes the focus and is chosen, as a click would
+// choose it. False, and nothing done, for any other key or button.
+bool moveInRadioGroup(QWidget *focus, int key);
+
 } // namespace platform
