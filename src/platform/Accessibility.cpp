@@ -8,6 +8,20 @@
 namespace platform {
 namespace {
 
+// Out of a reader's way as a hidden widget is, while it is drawn as ever.
+class SilentWidget : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
 QAccessibleInterface *roleOf(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -17,6 +31,8 @@ QAccessibleInterface *roleOf(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("QFrame"))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (className == QLatin1String("platform::CaptionPiece"))
+        return new SilentWidget(widget, QAccessible::StaticText);
     return nullptr;
 }
 

@@ -1,22 +1,27 @@
-// Every window a user reaches (the start-up windows, and the child window of every calculation of
-// tests/support/Calculations.cpp), read as a screen reader reads it, through Qt's accessibility
-// interfaces in process (no accessibility bus): each edit, list, box, button and memo says a name a
-// person understands, two controls of one window never say the same, every picture has a
-// description, and every radio button stands in a named group.
+// Every window a user reaches (the start-up windows, the child window of every calculation of
+// tests/support/Calculations.cpp, the print dialog), read as a screen reader reads it, through Qt's
+// accessibility interfaces in process (no accessibility bus): each edit, list, box, button and memo
+// says a name a person understands (a combo box, over its label, what it is for), two controls or
+// two groups of one window never say the same, a caption set over several lines is heard whole
+// with its box and its pieces not alone, every picture has a description, and every radio button
+// stands in a named group.
 #include "Calculations.h"
 #include "Fixture.h"
 #include "Flow.h"
 #include "TestMain.h"
 #include "app/Menu_red.h"
+#include "platform/PrintDialog.h"
 #include "program/StartupTable.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -92,6 +97,7 @@ struct Control
     QString group;      // a radio button's group, as it names itself
     bool inGroup;       // whose parent a reader takes for a group
     bool part;          // of another control
+    QStringList entries; // a combo box's
 };
 
 QString nameOf(const QObject *object)
@@ -102,7 +108,15 @@ QString nameOf(const QObject *object)
                                           : object->objectName();
 }
 
-void collect(QAccessibleInterface *iface, const QString &path, QList<Control> &out, QStringList &borders)
+struct Reading
+{
+    QList<Control> controls;
+    QStringList borders;                   // what AT-SPI hands on as a window's frame
+    QList<QPair<QString, QString>> groups; // path, name
+    QStringList texts;                     // what the labels say
+};
+
+void collect(QAccessibleInterface *iface, const QString &path, Reading &r)
 {
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface *child = iface->child(i);
@@ -113,29 +127,36 @@ void collect(QAccessibleInterface *iface, const QString &path, QList<Control> &o
             continue; // a window of its own, read in its own row
         const QString here = path + QLatin1Char('/') + nameOf(object);
         if (child->role() == QAccessible::Border)
-            borders << here;
+            r.borders << here;
+        if (child->role() == QAccessible::Grouping)
+            r.groups.append({here, child->text(QAccessible::Name)});
+        if (child->role() == QAccessible::StaticText)
+            r.texts << child->text(QAccessible::Name);
         if (isControl(child->role())) {
             QStringList labels;
             for (const auto &[label, relation] : child->relations(QAccessible::Label))
                 labels << label->text(QAccessible::Name);
-            out.append({here, child->role(), spokenName(child), child->text(QAccessible::Description), labels,
-                        iface->text(QAccessible::Name), iface->role() == QAccessible::Grouping,
-                        isPartOfAnother(child)});
+            r.controls.append({here,
+                               child->role(),
+                               spokenName(child),
+                               child->text(QAccessible::Description),
+                               labels,
+                               iface->text(QAccessible::Name),
+                               iface->role() == QAccessible::Grouping,
+                               isPartOfAnother(child),
+                               {}});
+            if (auto *box = qobject_cast<QComboBox *>(object))
+                for (int e = 0; e < box->count(); ++e)
+                    r.controls.last().entries << box->itemText(e);
         }
-        collect(child, here, out, borders);
+        collect(child, here, r);
     }
 }
-
-struct Reading
-{
-    QList<Control> controls;
-    QStringList borders; // what AT-SPI hands on as a window's frame
-};
 
 Reading read(QWidget *window)
 {
     Reading r;
-    collect(QAccessible::queryAccessibleInterface(window), nameOf(window), r.controls, r.borders);
+    collect(QAccessible::queryAccessibleInterface(window), nameOf(window), r);
     return r;
 }
 
@@ -168,6 +189,7 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
     std::unique_ptr<ProgramDirFixture> m_dir;
+    std::unique_ptr<platform::PrintDialogForm> m_printDialog;
     QList<QPair<QString, QPointer<QWidget>>> m_windows; // a row's name, its window
 
     void open(const char *row, QMdiSubWindow *window)
@@ -211,10 +233,15 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(TORKAN_PROGRAM_DIR "/") + QLatin1String(file), m_dir->file(file)));
         for (const Calculation &c : calculations())
             open(c.name, runToNewWindow(c));
+        // as "Печатать" opens it, with a queue of the system's before the PDF printer
+        m_printDialog = std::make_unique<platform::PrintDialogForm>(
+            Main_Menu, QList<platform::PrinterEntry>{{"Office", "", "", "", ""}}, QStringLiteral("Office"), true);
+        m_windows.append({"print dialog", m_printDialog.get()});
     }
     void cleanupTestCase()
     {
         closeAllResultWindows();
+        m_printDialog.reset();
         m_dir.reset();
     }
 
@@ -225,7 +252,13 @@ private slots:
         QVERIFY(!controls.isEmpty());
         QStringList faults;
         for (const Control &c : controls) {
-            if (c.name.isEmpty())
+            // a reader says a combo box's entry as its name; what it is for comes over its label
+            if (c.role == QAccessible::ComboBox && c.labels.isEmpty())
+                faults << QStringLiteral("%1 (%2): no label says what it is for").arg(c.path, kindOf(c.role));
+            else if (c.role == QAccessible::ComboBox && c.entries.contains(c.name))
+                faults << QStringLiteral("%1 (%2): its label says \"%3\", one of its entries")
+                              .arg(c.path, kindOf(c.role), c.name);
+            else if (c.name.isEmpty())
                 faults << QStringLiteral("%1 (%2): no name").arg(c.path, kindOf(c.role));
             else if (const QString fault = untidy(c.name); !fault.isEmpty())
                 faults << QStringLiteral("%1 (%2): \"%3\" has %4").arg(c.path, kindOf(c.role), c.name, fault);
@@ -252,6 +285,71 @@ private slots:
                 first.insert(c.name, c.path);
         }
         verifyNoFaults(faults, "names said twice");
+    }
+
+    // Two groups of one window that say the same name cannot be told apart by ear either.
+    void groupNamesTellGroupsApart_data() { addWindowRows(); }
+    void groupNamesTellGroupsApart()
+    {
+        QHash<QString, QString> first; // name -> path of its first group
+        QStringList faults;
+        for (const auto &[path, name] : readRow().groups) {
+            if (name.isEmpty())
+                continue;
+            if (first.contains(name))
+                faults << QStringLiteral("%1 and %2 both say \"%3\"").arg(first.value(name), path, name);
+            else
+                first.insert(name, path);
+        }
+        verifyNoFaults(faults, "group names said twice");
+    }
+
+    // A caption set over several lines on the screen is heard whole, with its box, and its pieces
+    // are not heard alone.
+    void splitCaptionsAreHeardWhole_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("pieces");
+        for (const char *dialog : {"TformDoTabCiL", "TformDoTabKon2"}) {
+            const auto row = [dialog](const char *box, const QStringList &pieces) {
+                QTest::addRow("%s, %s", dialog, box) << QString::fromLatin1(dialog) << box << pieces;
+            };
+            row("cbStep_kinem_toch", {"Кинематической", "точности"});
+            row("cbStep_plavn", {"Плавности", "работы"});
+            row("cbStep_kontakta_zub", {"Контакта", "зубьев"});
+            row("cbVid_Sopriagenia", {"Вид", "сопряжения"});
+            if (QLatin1String(dialog) == QLatin1String("TformDoTabCiL")) {
+                row("cbVid_dop_bok_zazor", {"Вид допуска", "на боковой", "зазор"});
+                row("cbKlass_Otkl_aw", {"Класс отклонения", "межосевого", "расстояния"});
+            }
+        }
+    }
+    void splitCaptionsAreHeardWhole()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, box);
+        QFETCH(QStringList, pieces);
+        QWidget *window = nullptr;
+        for (const auto &[name, w] : std::as_const(m_windows))
+            if (w && w->objectName() == dialog)
+                window = w;
+        QVERIFY(window);
+        window->show();
+        const Reading reading = read(window);
+        window->hide();
+        const auto control = std::find_if(reading.controls.cbegin(), reading.controls.cend(),
+                                          [box](const Control &c) { return c.path.endsWith(QLatin1Char('/') + box); });
+        QVERIFY(control != reading.controls.cend());
+        // the label heard with the box holds every piece, in their order
+        QString pattern;
+        for (const QString &piece : pieces)
+            pattern += (pattern.isEmpty() ? QString() : QStringLiteral(".*")) + QRegularExpression::escape(piece);
+        const QRegularExpression whole(pattern, QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(whole.match(control->name).hasMatch(), qPrintable(control->name));
+        // the pieces of the later lines are not heard as labels of their own
+        for (const QString &piece : pieces.mid(1))
+            QVERIFY2(!reading.texts.contains(piece), qPrintable(piece));
     }
 
     // The panels that draw a frame around a part of a window stay out of the reader's way.
