@@ -229,6 +229,32 @@ struct Decompressor
     mschmd_header *header = nullptr;
 };
 
+// An object of the uncompressed section, when it lies wholly inside the file.
+std::optional<QByteArray> uncompressed(const QByteArray &bytes, const mschmd_header *header, const mschmd_file *file)
+{
+    const qint64 start = header->sec0.offset;
+    const qint64 offset = file->offset;
+    const qint64 length = file->length;
+    if (start < 0 || start > bytes.size() || offset < 0 || offset > bytes.size() - start || length < 0 ||
+        length > bytes.size() - start - offset)
+        return std::nullopt;
+    return bytes.mid(qsizetype(start + offset), qsizetype(length));
+}
+
+// Whether the compressed section's parameters are ones the library computes with soundly. It scales
+// a version 2 reset interval and window by the frame size (32 KiB) into an int, and a product that
+// does not fit makes its arithmetic overflow (undefined behaviour inside the library); no real file
+// has a reset interval or a window beyond 2 MiB.
+bool soundControlData(const std::optional<QByteArray> &control)
+{
+    // A count of the double words that follow, "LZXC", the version, the reset interval, the window.
+    if (!control || control->size() != 28 || control->mid(4, 4) != "LZXC")
+        return true; // the library refuses it itself
+    const qint64 scale = dword(*control, 8) == 2 ? 0x8000 : 1;
+    constexpr qint64 largest = 0x7fffffff;
+    return qint64(dword(*control, 12)) * scale <= largest && qint64(dword(*control, 16)) * scale <= largest;
+}
+
 // The names of the compiler's own objects begin with '#' or '$'; directories end in '/'.
 bool isOrdinaryFile(const QString &name)
 {
@@ -286,7 +312,9 @@ void ChmFile::load(const QByteArray &bytes)
     // The library looks up a missing one of these by walking the directory's index, which a damaged
     // file can make endless; without all four nothing compressed is unpacked.
     const mschmd_sec_mscompressed &compressed = header->sec1;
-    const bool canUnpack = compressed.content && compressed.control && compressed.rtable && compressed.spaninfo;
+    const bool canUnpack = compressed.content && compressed.control && compressed.rtable && compressed.spaninfo &&
+                           compressed.control->section->id == 0 &&
+                           soundControlData(uncompressed(bytes, header, compressed.control));
 
     // In the order they lie, so that the decompressor runs forward once; each object costs what the
     // decompressor must run through to reach its end, and all of them together at most
@@ -303,13 +331,11 @@ void ChmFile::load(const QByteArray &bytes)
         if (offset < 0 || length < 0 || length > budget)
             continue;
         if (file->section->id == 0) {
-            const qint64 start = header->sec0.offset;
-            if (start < 0 || start > bytes.size() || offset > bytes.size() - start ||
-                length > bytes.size() - start - offset)
+            std::optional<QByteArray> object = uncompressed(bytes, header, file);
+            if (!object)
                 continue;
             budget -= length;
-            m_objects[keyOf(QString::fromUtf8(file->filename))] =
-                bytes.mid(qsizetype(start + offset), qsizetype(length));
+            m_objects[keyOf(QString::fromUtf8(file->filename))] = std::move(object);
             continue;
         }
         if (!canUnpack)

@@ -49,7 +49,11 @@ QString pageScheme()
 }
 
 HelpBook::HelpBook(const QString &location)
-    : m_file(platform::parseHelpLocation(location).file), m_codePage(codePageOf(m_file.system().lcid))
+    : HelpBook(ChmFile(platform::parseHelpLocation(location).file), platform::parseHelpLocation(location).page)
+{}
+
+HelpBook::HelpBook(ChmFile file, const QString &page)
+    : m_file(std::move(file)), m_codePage(codePageOf(m_file.system().lcid))
 {
     // The sitemap the compiler recorded, else the first one inside.
     QStringList sitemaps{decodeAnsi(m_file.system().contentsFile, m_codePage)};
@@ -66,7 +70,6 @@ HelpBook::HelpBook(const QString &location)
     }
 
     m_home = findHome();
-    const QString page = platform::parseHelpLocation(location).page;
     m_start = page.isEmpty() ? m_home : urlOf(page);
 }
 

@@ -26,6 +26,8 @@ public:
     // `location`: "mk:@MSITStore:<file>::/<page>", "ms-its:<file>::/<page>" or a bare file name; a
     // relative file name is taken from the working directory. Throws platform::Error naming the file.
     explicit HelpBook(const QString &location);
+    // The same for a file already read; `page` as a location names it, empty for the start page.
+    HelpBook(ChmFile file, const QString &page);
 
     QString filePath() const { return m_file.path(); }
     const ChmFile &file() const { return m_file; }

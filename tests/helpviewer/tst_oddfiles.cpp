@@ -56,6 +56,157 @@ QByteArray withField(QByteArray file, qsizetype at, quint32 value)
     return file;
 }
 
+// One entry of the listing chunk: its name, section, offset and length, each length-prefixed or
+// written as an ENCINT (seven bits a byte, the high bit set on all but the last).
+struct Entry
+{
+    QByteArray name;
+    quint64 section = 0;
+    quint64 offset = 0;
+    quint64 length = 0;
+};
+
+quint64 readEncint(const QByteArray &bytes, qsizetype &at)
+{
+    quint64 value = 0;
+    for (;;) {
+        const quint8 byte = quint8(bytes.at(at++));
+        value = value << 7 | (byte & 0x7f);
+        if (!(byte & 0x80))
+            return value;
+    }
+}
+
+QByteArray encint(quint64 value)
+{
+    QByteArray out(1, char(value & 0x7f));
+    while (value >>= 7)
+        out.prepend(char(0x80 | (value & 0x7f)));
+    return out;
+}
+
+constexpr qsizetype chunkSize = 4096;
+
+QList<Entry> entriesOf(const QByteArray &file)
+{
+    const Layout layout = layoutOf(file);
+    const qsizetype count = qFromLittleEndian<quint16>(file.constData() + layout.listing + chunkSize - 2);
+    QList<Entry> entries;
+    qsizetype at = layout.listing + 20;
+    for (qsizetype i = 0; i < count; ++i) {
+        Entry entry;
+        const qsizetype nameLength = qsizetype(readEncint(file, at));
+        entry.name = file.mid(at, nameLength);
+        at += nameLength;
+        entry.section = readEncint(file, at);
+        entry.offset = readEncint(file, at);
+        entry.length = readEncint(file, at);
+        entries << entry;
+    }
+    return entries;
+}
+
+// The file with its listing chunk written anew from `entries` (the library reads the entries one
+// after another and never the chunk's quick-reference area, which is left as it was).
+QByteArray withEntries(QByteArray file, const QList<Entry> &entries)
+{
+    const Layout layout = layoutOf(file);
+    QByteArray written;
+    for (const Entry &entry : entries)
+        written += encint(quint64(entry.name.size())) + entry.name + encint(entry.section) + encint(entry.offset) +
+                   encint(entry.length);
+    const qsizetype oldEnd = [&] {
+        qsizetype at = layout.listing + 20;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const qsizetype nameLength = qsizetype(readEncint(file, at));
+            at += nameLength;
+            for (int field = 0; field < 3; ++field)
+                readEncint(file, at);
+        }
+        return at;
+    }();
+    const qsizetype end = std::max(oldEnd, layout.listing + 20 + written.size());
+    if (end > layout.listing + chunkSize - 64)
+        qFatal("the listing chunk has no room for the entries");
+    file.replace(layout.listing + 20, end - layout.listing - 20,
+                 written.leftJustified(end - layout.listing - 20, '\0'));
+    return file;
+}
+
+// The object `name` of the program's help file placed anew.
+QByteArray withObject(const QByteArray &file, const QByteArray &name, quint64 offset, quint64 length)
+{
+    QList<Entry> entries = entriesOf(file);
+    for (Entry &entry : entries)
+        if (entry.name == name) {
+            entry.offset = offset;
+            entry.length = length;
+            return withEntries(file, entries);
+        }
+    qFatal("no object %s", name.constData());
+}
+
+Entry entryOf(const QByteArray &file, const QByteArray &name)
+{
+    for (const Entry &entry : entriesOf(file))
+        if (entry.name == name)
+            return entry;
+    qFatal("no object %s", name.constData());
+}
+
+// The file with `chunks` listing chunks: its own first, then chunks each packed with 679 entries of a
+// two-letter name (each an empty file to the library, which makes a record of some 43 bytes for it),
+// the directory's and the file's lengths and the content's offset moved to match.
+QByteArray withManyEntries(const QByteArray &file, int chunks)
+{
+    const Layout layout = layoutOf(file);
+    QByteArray filler(chunkSize, '\0');
+    filler.replace(0, 4, "PMGL");
+    constexpr int perChunk = (chunkSize - 20 - 2) / 6;
+    for (int i = 0; i < perChunk; ++i)
+        filler.replace(20 + i * 6, 6, QByteArray("\x02/a\0\0\0", 6));
+    qToLittleEndian<quint16>(perChunk, filler.data() + chunkSize - 2);
+    const qsizetype added = qsizetype(chunks - 1) * chunkSize;
+    QByteArray out = file.left(layout.listing + chunkSize);
+    for (int i = 1; i < chunks; ++i)
+        out += filler;
+    out += file.mid(layout.listing + chunkSize);
+    qToLittleEndian<quint32>(quint32(chunks), out.data() + layout.directory + 0x2C);
+    qToLittleEndian<quint32>(quint32(chunks - 1), out.data() + layout.directory + 0x24);
+    qToLittleEndian<quint64>(qFromLittleEndian<quint64>(file.constData() + 0x50) + quint64(added), out.data() + 0x50);
+    qToLittleEndian<quint64>(qFromLittleEndian<quint64>(file.constData() + 0x58) + quint64(added), out.data() + 0x58);
+    qToLittleEndian<quint64>(quint64(out.size()), out.data() + 0x60 + 8);
+    return out;
+}
+
+// Where the uncompressed section begins (the file header's content offset).
+qsizetype sectionZero(const QByteArray &file)
+{
+    return qsizetype(qFromLittleEndian<quint64>(file.constData() + 0x58));
+}
+
+// The #SYSTEM object's last record (the compiler's default window, "main") given another code and
+// length; the record's data stays where it is.
+QByteArray withLastSystemRecord(const QByteArray &file, quint16 code, quint16 length)
+{
+    const Entry system = entryOf(file, "/#SYSTEM");
+    QByteArray changed = file;
+    qsizetype at = sectionZero(file) + qsizetype(system.offset) + 4;
+    const qsizetype end = sectionZero(file) + qsizetype(system.offset + system.length);
+    qsizetype last = at;
+    while (at + 4 <= end) {
+        last = at;
+        at += 4 + qFromLittleEndian<quint16>(file.constData() + at + 2);
+    }
+    qToLittleEndian(code, changed.data() + last);
+    qToLittleEndian(length, changed.data() + last + 2);
+    return changed;
+}
+
+const QByteArray readme = "/_#_README_#_";
+const QByteArray resetTable = "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/"
+                              "InstanceData/ResetTable";
+
 // The program's own help file with one field changed; `field` names it.
 QByteArray crafted(const QString &field)
 {
@@ -99,6 +250,38 @@ QByteArray crafted(const QString &field)
         return withField(torkan, at.directory + 0x24, 0x7fffffff);
     if (field == "directory: far past the end")
         return withField(withField(torkan, 0x48, 0xfffffff0), 0x4C, 0x7fffffff);
+    const qsizetype end = torkan.size() - sectionZero(torkan); // the uncompressed section's length
+    if (field == "uncompressed object: ends at the file's end")
+        return withObject(torkan, readme, quint64(end - 136), 136);
+    if (field == "uncompressed object: one byte past the file's end")
+        return withObject(torkan, readme, quint64(end - 135), 136);
+    if (field == "uncompressed object: far past the file's end")
+        return withObject(torkan, readme, 0x7fffffffffffff00ull, 136);
+    if (field == "system record: the last one ends at the object's end")
+        return withLastSystemRecord(torkan, 3, 5);
+    if (field == "system record: the last one one byte past the object's end")
+        return withLastSystemRecord(torkan, 3, 6);
+    if (field == "page: right after the one before")
+        return torkan;
+    if (field == "page: one byte over the one before") {
+        const Entry index = entryOf(torkan, "/index.htm");
+        return withObject(torkan, "/index.htm", index.offset - 1, index.length);
+    }
+    if (field == "directory: 1,800 chunks of short names")
+        return withManyEntries(torkan, 1800);
+    if (field == "directory: 2,800 chunks of short names")
+        return withManyEntries(torkan, 2800);
+    // with an empty compressed object, which is read without the library when the section may be
+    // unpacked at all
+    const auto emptyStrings = [&](const QByteArray &file) {
+        return withObject(file, "/#STRINGS", entryOf(file, "/#STRINGS").offset, 0);
+    };
+    if (field == "control data: a version 2 reset interval of 0xFFFF frames")
+        return emptyStrings(withField(torkan, at.control + 8, 0xffff));
+    if (field == "control data: a version 2 reset interval of 0x10000 frames")
+        return emptyStrings(withField(torkan, at.control + 8, 0x10000));
+    if (field == "directory: before the file's start")
+        return withField(withField(torkan, 0x48, 0xfffffff0), 0x4C, 0xffffffff);
     if (field == "content: far past the end")
         return withField(withField(torkan, 0x58, 0xfffffff0), 0x5C, 0x7fffffff);
     qFatal("no such field: %s", qPrintable(field));
@@ -189,9 +372,10 @@ private slots:
             << cannot.arg("just_above_the_bound", "слишком большой файл (67108865 байт, предел 67108864 байт)");
         QTest::newRow("cut inside the file header") << "cut at 60" << notHelp.arg("cut_at_60");
         QTest::newRow("cut inside the directory") << "cut at 2000" << notHelp.arg("cut_at_2000");
-        for (const char *field : {"chunks: more than the file holds", "chunks: none", "chunk size: huge",
-                                  "chunk size: smaller than a chunk's header", "last listing chunk: far outside",
-                                  "directory: far past the end", "content: far past the end"})
+        for (const char *field :
+             {"directory: before the file's start", "chunks: more than the file holds", "chunks: none",
+              "chunk size: huge", "chunk size: smaller than a chunk's header", "last listing chunk: far outside",
+              "directory: far past the end", "content: far past the end"})
             QTest::newRow(field) << field << notHelp.arg(QString(field).replace(' ', '_').replace(':', '_'));
     }
     void refused()
@@ -243,6 +427,92 @@ private slots:
             else
                 QVERIFY2(!chm.read(page), qPrintable(page));
         }
+    }
+
+    // Crafted files that only the reader's own guards decide, each at the guard's bound and one past
+    // it: an uncompressed object ending at the file's end is read whole, one running a byte past it
+    // is unreadable (never served cut short); the compiler's record read to its very last record,
+    // a record running past the object dropped; a page starting right where the one before ends
+    // read, one starting a byte inside it unreadable; control data whose reset interval the library
+    // would compute with in overflow refused before the library sees it. `object` is what is read;
+    // `expected` its bytes, "unreadable", or, for "title", the title recorded.
+    void ownGuards_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray torkan = books::bytesOf(books::torkan());
+        const QByteArray unreadable = "unreadable";
+        const QByteArray index = ChmFile(books::torkan()).read("/index.htm").value_or("?");
+        QTest::newRow("an uncompressed object ending at the file's end")
+            << "uncompressed object: ends at the file's end" << QString(readme) << torkan.right(136);
+        QTest::newRow("an uncompressed object a byte past the file's end")
+            << "uncompressed object: one byte past the file's end" << QString(readme) << unreadable;
+        QTest::newRow("an uncompressed object far past the file's end")
+            << "uncompressed object: far past the file's end" << QString(readme) << unreadable;
+        QTest::newRow("the compiler's last record ending at its object's end")
+            << "system record: the last one ends at the object's end"
+            << "title" << QByteArray("main");
+        QTest::newRow("the compiler's last record a byte past its object's end")
+            << "system record: the last one one byte past the object's end"
+            << "title" << QByteArray("\xD2\xEE\xF0\xEA\xE0\xED");
+        QTest::newRow("a page right after the one before") << "page: right after the one before"
+                                                           << "/index.htm" << index;
+        QTest::newRow("a page a byte over the one before") << "page: one byte over the one before"
+                                                           << "/index.htm" << unreadable;
+        QTest::newRow("the page after one a byte over the one before")
+            << "page: one byte over the one before"
+            << "/Nar_Geom_Proverka.htm" << ChmFile(books::torkan()).read("/Nar_Geom_Proverka.htm").value_or("?");
+        QTest::newRow("a reset interval of 0xFFFF frames")
+            << "control data: a version 2 reset interval of 0xFFFF frames"
+            << "/index.htm" << index;
+        QTest::newRow("a reset interval of 0xFFFF frames, an empty object")
+            << "control data: a version 2 reset interval of 0xFFFF frames"
+            << "/#STRINGS" << QByteArray("");
+        QTest::newRow("a reset interval of 0x10000 frames (2 GiB, beyond an int)")
+            << "control data: a version 2 reset interval of 0x10000 frames"
+            << "/index.htm" << unreadable;
+        QTest::newRow("a reset interval of 0x10000 frames, an empty object")
+            << "control data: a version 2 reset interval of 0x10000 frames"
+            << "/#STRINGS" << unreadable;
+    }
+    void ownGuards()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, object);
+        QFETCH(QByteArray, expected);
+        const ChmFile chm(make(what));
+        if (object == "title") {
+            QCOMPARE(chm.system().title, expected);
+            QCOMPARE(chm.system().defaultTopic, "index.htm");
+            return;
+        }
+        QVERIFY(chm.has(object));
+        QCOMPARE(chm.read(object).value_or("unreadable"), expected);
+    }
+
+    // The library's memory is bounded (64 MiB at once): a directory whose records would take the
+    // library more than that is refused, one whose records fit opens. The library's record of an
+    // entry is some 43 bytes, so the rows lie about 25 % on either side of the bound (1,800 chunks
+    // of 679 entries: 50 MiB; 2,800: 78 MiB) rather than on it, which its own layout decides.
+    void libraryMemoryBound_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("records of 50 MiB") << "directory: 1,800 chunks of short names" << true;
+        QTest::newRow("records of 78 MiB") << "directory: 2,800 chunks of short names" << false;
+    }
+    void libraryMemoryBound()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, opened);
+        const QString file = make(what);
+        const QString error = testsupport::errorOf([&] {
+            const ChmFile chm(file);
+            QCOMPARE(chm.read("/index.htm"), ChmFile(books::torkan()).read("/index.htm"));
+        });
+        QCOMPARE(error,
+                 opened ? QString() : expand("Файл «%1» не является файлом справки (CHM) или повреждён").arg(file));
     }
 
     // Files a fuzzer made from the small books, kept for what an older reader did with them.
