@@ -17,6 +17,7 @@
 #include "drawing_tables/TableMemo.h"
 #include "platform/RadioGroup.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -505,6 +506,21 @@ private slots:
         }
         for (const QString &name : pair->radioGroups)
             child<platform::RadioGroup>(pair->setUp(), name)->setItemIndex(0);
+    }
+
+    // "Вывести таблицу на экран" leaves the dialog as every input dialog does: the main window is asked for
+    // the focus back at once, so the tables open in an active main window.
+    void putToScreenGivesTheMainWindowTheFocus_data() { addPairRows(); }
+    void putToScreenGivesTheMainWindowTheFocus()
+    {
+        QFETCH(const Pair *, pair);
+        QVERIFY(writeBytes(m_dir->file(pair->pinionFile), "pinion\r\n"));
+        QVERIFY(writeBytes(m_dir->file(pair->wheelFile), "wheel\r\n"));
+        QApplication::setActiveWindow(nullptr);
+        toGrades(*pair, [](QDialog *grades) { clickIn(grades, QStringLiteral("BtnPutToScreen")); });
+        QVERIFY(noDialogShown());
+        QCOMPARE(Main_Menu->mdiArea()->subWindowList().size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), Main_Menu);
     }
 
     // "Помощь" opens the pair's page and leaves the dialog as it was.

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
@@ -133,6 +134,18 @@ private slots:
         }
         const QStringList faults = layoutFaults(w->widget());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // "Рассчитать" leaves the dialog as every input dialog does: the main window is asked for the
+    // focus back at once, so the result window opens in an active main window.
+    void calculateGivesTheMainWindowTheFocus()
+    {
+        QApplication::setActiveWindow(nullptr);
+        TformVivodNarGeomProekt *w = runDesign(0);
+        QVERIFY(w);
+        QVERIFY(!formVvodNarGeomProekt->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), Main_Menu);
+        QTRY_COMPARE(Main_Menu->mdiArea()->activeSubWindow(), w);
     }
 
     void choiceKeptAndWindowsSideBySide()
