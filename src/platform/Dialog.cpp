@@ -44,6 +44,9 @@ Dialog::Dialog(QWidget *mainWindow, Border border, Position position)
 
 bool Dialog::event(QEvent *event)
 {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "pixelFont")
+        applyOwnPixelFont(this);
     if (event->type() == QEvent::Polish) {
         applyPixelFonts(this);
         // Enter clicks the focused button and nothing else: no button stands in as the default.

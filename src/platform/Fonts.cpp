@@ -43,11 +43,19 @@ QFont pixelFont(const QString &description, const QFont &base)
     return font;
 }
 
-void applyPixelFonts(QWidget *form)
+void applyOwnPixelFont(QWidget *form)
 {
     const QVariant own = form->property(kProperty);
-    if (own.isValid())
-        form->setFont(pixelFont(own.toString(), form->font()));
+    if (own.isValid()) {
+        const QFont font = pixelFont(own.toString(), form->font());
+        if (font != form->font())
+            form->setFont(font);
+    }
+}
+
+void applyPixelFonts(QWidget *form)
+{
+    applyOwnPixelFont(form);
     const QFont formFont = form->font();
     // Parents before their children (findChildren goes down the tree in that order), so a control
     // whose font is the one it inherits already is left to inherit it: every font set is passed on to

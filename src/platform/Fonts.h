@@ -15,6 +15,11 @@ namespace platform {
 // inherit the form's. Cheap enough to run for every new window: one walk over the children.
 void applyPixelFonts(QWidget *form);
 
+// The form's own font only, from its "pixelFont". Given as soon as the form has the property (a
+// form's .ui sets it before it makes the controls), the controls inherit the font as they are made:
+// a font set on a form that has its controls already is passed down to every one of them.
+void applyOwnPixelFont(QWidget *form);
+
 // "bold 9px Arial" read against the font it refines; the base font when the text says nothing.
 QFont pixelFont(const QString &description, const QFont &base);
 
