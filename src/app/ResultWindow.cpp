@@ -31,7 +31,7 @@ ResultWindow::ResultWindow(QMdiArea *frame, Placement placement)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     frame->addSubWindow(this);
-    setWidget(new QWidget);
+    setWidget(new platform::PixelFontForm);
 }
 
 void ResultWindow::open()

@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
@@ -51,6 +52,14 @@ void applyOwnPixelFont(QWidget *form)
         if (font != form->font())
             form->setFont(font);
     }
+}
+
+bool PixelFontForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == kProperty)
+        applyOwnPixelFont(this);
+    return QWidget::event(event);
 }
 
 void applyPixelFonts(QWidget *form)

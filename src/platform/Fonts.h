@@ -6,8 +6,7 @@
 
 #include <QFont>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace platform {
 
@@ -19,6 +18,17 @@ void applyPixelFonts(QWidget *form);
 // form's .ui sets it before it makes the controls), the controls inherit the font as they are made:
 // a font set on a form that has its controls already is passed down to every one of them.
 void applyOwnPixelFont(QWidget *form);
+
+// A plain widget to build a form into (setupUi) that takes the form's own pixel font as soon as the
+// form names it, as a dialog does.
+class PixelFontForm : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    bool event(QEvent *event) override;
+};
 
 // "bold 9px Arial" read against the font it refines; the base font when the text says nothing.
 QFont pixelFont(const QString &description, const QFont &base);
