@@ -28,12 +28,14 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBlock>
+#include <QThread>
 #include <QToolTip>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <utility>
 
 namespace helpviewer {
 namespace {
@@ -142,7 +144,11 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
     platform::connectHandler(ui->indexShow, &QPushButton::clicked, this, [this] { keywordChosen(); });
     ui->indexEdit->installEventFilter(this);
 
-    // The search.
+    // The search; its index is begun as soon as the reader turns to it.
+    platform::connectHandler(ui->navigationTabs, &QTabWidget::currentChanged, this, [this] {
+        if (ui->navigationTabs->currentWidget() == ui->searchTab)
+            startSearchIndex();
+    });
     platform::connectHandler(ui->searchEdit, &QLineEdit::returnPressed, this, [this] { runSearch(); });
     platform::connectHandler(ui->searchButton, &QPushButton::clicked, this, [this] { runSearch(); });
     platform::connectHandler(ui->searchResults, &QListWidget::itemActivated, this, [this] { resultChosen(); });
@@ -171,7 +177,12 @@ HelpWindow::HelpWindow(const HelpBook &book, QWidget *parent)
     openPage(m_book.startUrl());
 }
 
-HelpWindow::~HelpWindow() = default;
+HelpWindow::~HelpWindow()
+{
+    // The thread reads the book and writes into this window; it ends within the search's bounds.
+    if (m_indexing)
+        m_indexing->wait();
+}
 
 HelpBrowser *HelpWindow::pageView() const
 {
@@ -372,20 +383,33 @@ void HelpWindow::keywordChosen()
     dialog->open();
 }
 
-const SearchIndex &HelpWindow::searchIndex()
+void HelpWindow::startSearchIndex()
 {
-    if (!m_search) {
-        m_search = buildSearchIndex(m_book);
+    if (m_search || m_indexing)
+        return;
+    // Off the interface thread: a large file's pages take a while to read, and the window stays
+    // usable meanwhile (the reader is still typing the words).
+    m_indexing.reset(QThread::create([this] { m_built = buildSearchIndex(m_book); }));
+    platform::connectHandler(m_indexing.get(), &QThread::finished, this, [this] {
+        m_search = std::move(m_built);
         noteOnStandardError(m_book.filePath(), QStringLiteral("поиск"), m_search->notes());
-    }
-    return *m_search;
+        if (std::exchange(m_searchWaiting, false))
+            runSearch();
+    });
+    m_indexing->start(QThread::LowPriority);
 }
 
 void HelpWindow::runSearch()
 {
     const QString query = ui->searchEdit->text();
     ui->searchResults->clear();
-    const SearchIndex &index = searchIndex();
+    if (!m_search) {
+        m_searchWaiting = true;
+        ui->searchStatus->setText(QStringLiteral("Идёт чтение страниц для поиска…"));
+        startSearchIndex();
+        return;
+    }
+    const SearchIndex &index = *m_search;
     if (index.termsOf(query).isEmpty()) {
         ui->searchStatus->setText(QStringLiteral("Введите слова для поиска"));
         return;
@@ -417,7 +441,7 @@ void HelpWindow::resultChosen()
         return;
     const QUrl url = item->data(Qt::UserRole).toUrl();
     m_hitPage = url;
-    m_hitTerms = searchIndex().termsOf(ui->searchEdit->text());
+    m_hitTerms = m_search ? m_search->termsOf(ui->searchEdit->text()) : QStringList();
     if (url.path().compare(ui->pageView->source().path(), Qt::CaseInsensitive) == 0)
         markHits();
     else

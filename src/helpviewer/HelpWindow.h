@@ -13,6 +13,7 @@
 
 class QTreeWidgetItem;
 class QTreeWidget;
+class QThread;
 
 namespace Ui {
 class HelpWindow;
@@ -41,8 +42,9 @@ public:
     // The hits of the last search chosen in the page shown, in order, and the one at the cursor.
     const QList<QTextCursor> &hits() const { return m_hits; }
     int currentHit() const { return m_hit; }
-    // The full-text index, built at the first search.
-    const SearchIndex &searchIndex();
+    // Whether the full-text index is built: on a thread of its own, once the search tab is first
+    // shown or a search first asked for.
+    bool searchReady() const { return m_search != nullptr; }
     const KeywordIndex &keywordIndex() const { return m_index; }
 
 protected:
@@ -58,6 +60,7 @@ private:
     void fillIndex();
     void filterIndex(const QString &typed);
     void keywordChosen();
+    void startSearchIndex();
     void runSearch();
     void resultChosen();
     void markHits();
@@ -71,6 +74,10 @@ private:
     const HelpBook &m_book;
     KeywordIndex m_index;
     std::unique_ptr<SearchIndex> m_search;
+    // The thread building it, and what it built, taken over once it has finished.
+    std::unique_ptr<QThread> m_indexing;
+    std::unique_ptr<SearchIndex> m_built;
+    bool m_searchWaiting = false;
     FindBar *m_findBar = nullptr;
     QFont m_pageFont;
     int m_zoom = 100;

@@ -146,7 +146,8 @@ private slots:
             "расчет (с долбяком)=Wnu_Geom_Stand.htm; Внутреннее зацепление: общий расчет=Wnu_Geom_Common.htm; "
             "Коническая передача=Kon_Geom.htm}; Прочность{Стандартный расчет на прочность=Proch_Stand.htm; "
             "Уточненный расчет на прочность, списки марок стали=Proch_Common.htm}; Таблицы для "
-            "чертежа{Цилиндрическая передача=Tab_Cilindr.htm; Коническая передача=Tab_Kon.htm}");
+            "чертежа{Цилиндрическая передача=Tab_Cilindr.htm; Коническая передача=Tab_Kon.htm}; Программа "
+            "просмотра справки=Help_Viewer.htm");
     }
 
     void topicPageReadsAsWritten_data()

@@ -360,7 +360,9 @@ private slots:
         REQUIRE_BUILT(books::torkan());
         const helpviewer::HelpBook book(books::torkan());
         const std::unique_ptr<SearchIndex> index = helpviewer::buildSearchIndex(book);
-        QCOMPARE(index->pageCount(), 10);
+        const QString project = QString::fromUtf8(books::bytesOf(books::torkanSources() + "/Torkan.hhp"));
+        const QString files = project.mid(project.indexOf("[FILES]"));
+        QCOMPARE(index->pageCount(), files.count(".htm\n"));
         const QList<SearchIndex::Result> results = index->search(query);
         QStringList found = filesOf(results);
         found.sort();

@@ -239,7 +239,9 @@ private slots:
         type(searchEdit, "зуба");
         QTest::keyClick(searchEdit, Qt::Key_Return);
         auto *results = child<QListWidget>("searchResults");
-        QCOMPARE(results->count(), 3);
+        // The pages are read on a thread of their own; the search runs once they are.
+        QTRY_COMPARE(results->count(), 3);
+        QVERIFY(m_window->searchReady());
         QCOMPARE(child<QLabel>("searchStatus")->text(), "Найдено страниц: 3");
         QCOMPARE(results->item(0)->text().section('\n', 0, 0), "Число зубьев");
         QVERIFY(!results->item(0)->text().section('\n', 1).isEmpty());
