@@ -64,6 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     at = at + 2 <= size ? at + 2 : size;
     const QByteArray old(reinterpret_cast<const char *>(data) + at, qsizetype(size - at));
+    // A list beyond the bound is refused before it is read, and one just under it may grow past it
+    // by the add: neither has anything left to check here.
+    if (old.size() + 2 * (typed.size() + 2) > strength::kMaxListBytes)
+        return 0;
 
     const QString &path = listPath();
     {

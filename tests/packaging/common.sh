@@ -32,6 +32,10 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+# A test that ctest stops at its timeout cleans up too: the signal becomes an exit, which runs the trap.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
 
 # Makes a second user with a home in the scratch folder; sets second_user, second_uid, second_gid,
 # second_home. Skips the test where no user can be made.
