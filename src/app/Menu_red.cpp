@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QShortcut>
+#include <algorithm>
 
 TMain_Menu *Main_Menu = nullptr;
 
@@ -22,6 +24,17 @@ namespace {
 bool askExit()
 {
     return platform::confirm(QStringLiteral("Вы действительно хотите выйти из программы ?"));
+}
+
+// How far the view must move along one axis so that [low, high) lies in [viewLow, viewHigh): the
+// near end first, and never so far that its start leaves the view.
+int scrollInto(int low, int high, int viewLow, int viewHigh)
+{
+    if (low < viewLow)
+        return low - viewLow;
+    if (high > viewHigh)
+        return std::min(high - viewHigh, low - viewLow);
+    return 0;
 }
 
 bool drawnAlikeActiveOrNot(const QWidget *w)
@@ -94,6 +107,9 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     // The news of modal dialogs and of the main window's activation reaches the result windows only
     // where they do something with it (see QuietResultWindows): one filter for the whole frame.
     new QuietResultWindows(ui->mdiArea->viewport());
+    // The keyboard's focus is never left where the user cannot see it: a child window larger than
+    // the frame (at a high scale, on a small screen) is scrolled along as Tab moves through it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { scrollToFocus(now); });
 
     platform::connectHandler(ui->cmdExit, &QAction::triggered, this, [this] { cmdExitClick(); });
     platform::connectHandler(ui->Tile1, &QAction::triggered, this, [this] { Tile1Click(); });
@@ -191,6 +207,20 @@ void TMain_Menu::focusMenuBar()
     }
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(this, &altUp);
+}
+
+void TMain_Menu::scrollToFocus(QWidget *control)
+{
+    QWidget *view = ui->mdiArea->viewport();
+    if (!control || !view->isAncestorOf(control) || !control->isVisible())
+        return;
+    const QRect at(control->mapTo(view, QPoint()), control->size());
+    const QRect seen = view->rect();
+    // Moving a scroll bar moves every child window by as much, the other way.
+    if (const int dx = scrollInto(at.left(), at.left() + at.width(), seen.left(), seen.left() + seen.width()))
+        ui->mdiArea->horizontalScrollBar()->setValue(ui->mdiArea->horizontalScrollBar()->value() + dx);
+    if (const int dy = scrollInto(at.top(), at.top() + at.height(), seen.top(), seen.top() + seen.height()))
+        ui->mdiArea->verticalScrollBar()->setValue(ui->mdiArea->verticalScrollBar()->value() + dy);
 }
 
 void TMain_Menu::cmdExitClick()

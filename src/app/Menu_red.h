@@ -42,6 +42,9 @@ private:
     void cmdExitClick();
     // F10, as Alt alone: the focus on the menu bar, its first entry lit.
     void focusMenuBar();
+    // The frame scrolls so that `control`, newly focused in a child window, is whole in view (as much
+    // of it as the view holds, from its top left).
+    void scrollToFocus(QWidget *control);
 
     std::unique_ptr<Ui::TMain_Menu> ui;
     QHash<QAction *, QDialog *> m_targets;

@@ -3,13 +3,21 @@
 // be reached with Tab and is then seen whole. A dialog larger than the screen scrolls inside itself,
 // its tab order as it was. ctest runs this suite offscreen (800 × 600) and under virtual displays of
 // 1024 × 768 and of 1600 × 1000 at twice the scale, where the refined strength dialog (662 × 523)
-// is taller than the screen.
+// is taller than the screen. In every result and drawing-table window, a child window of the main
+// window's frame that may be larger than the frame's view (the bevel results at twice the scale),
+// Tab visits every control, and each, once focused, is whole in view and on the screen: the frame
+// scrolls along.
+#include "Calculations.h"
 #include "Fixture.h"
+#include "Flow.h"
 #include "TestMain.h"
 #include "app/Menu_red.h"
 #include "program/StartupTable.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -41,6 +49,8 @@ QString describe(const QRect &r)
 class TestScreenFit : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<testsupport::ProgramDirFixture> m_dir;
+
 private slots:
     void initTestCase()
     {
@@ -51,6 +61,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Main_Menu));
         qInfo("screen %s available %s at %g×", qPrintable(describe(Main_Menu->screen()->geometry())),
               qPrintable(describe(Main_Menu->screen()->availableGeometry())), Main_Menu->devicePixelRatioF());
+    }
+
+    void cleanupTestCase()
+    {
+        testsupport::closeAllResultWindows();
+        m_dir.reset();
     }
 
     void dialogIsWholeAndReachable_data()
@@ -103,6 +119,69 @@ private slots:
         }
         dialog->hide();
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void focusInChildWindowsIsSeen_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < testsupport::calculations().size(); ++i)
+            QTest::newRow(testsupport::calculations().at(i).name) << i;
+    }
+    void focusInChildWindowsIsSeen()
+    {
+        QFETCH(int, row);
+        if (!m_dir) {
+            m_dir = std::make_unique<testsupport::ProgramDirFixture>();
+            for (const char *file : {"Nar_Tab1.txt", "Nar_Tab2.txt", "Kon_Tab1.txt", "Kon_Tab2.txt"})
+                QVERIFY(QFile::copy(QStringLiteral(TORKAN_PROGRAM_DIR "/") + QLatin1String(file), m_dir->file(file)));
+        }
+        testsupport::closeAllResultWindows();
+        QMdiSubWindow *window = testsupport::runToNewWindow(testsupport::calculations().at(row));
+        QVERIFY(window);
+        Main_Menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Main_Menu));
+        QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+
+        const QRect available = Main_Menu->screen()->availableGeometry();
+        const QWidget *view = Main_Menu->mdiArea()->viewport();
+        const QSize frame = window->frameSize();
+        qInfo("window %d×%d in a view of %d×%d", frame.width(), frame.height(), view->width(), view->height());
+        QList<QWidget *> visited;
+        // round the window's tab chain, both ways, until the first tab stop comes again
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QWidget *first = nullptr;
+            for (int step = 0; step < 200; ++step) {
+                QTest::keyClick(Main_Menu->windowHandle(), key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                QWidget *focus = QApplication::focusWidget();
+                QVERIFY2(focus && window->isAncestorOf(focus), qPrintable(focus ? focus->objectName() : "none"));
+                if (!visited.contains(focus))
+                    visited << focus;
+                // whole in the frame's view, and so not hidden behind its edges or the screen's
+                const QRect seen = focus->visibleRegion().boundingRect();
+                const QRect inView(focus->mapTo(view, QPoint()), focus->size());
+                const QRect onScreen(focus->mapToGlobal(QPoint()), focus->size());
+                const QString where = focus->objectName() + " at " + describe(inView) + " of a view " +
+                                      describe(view->rect()) + ", on the screen " + describe(onScreen);
+                if (inView.width() <= view->width() && inView.height() <= view->height()) {
+                    QVERIFY2(seen == focus->rect(), qPrintable(where + " shows " + describe(seen)));
+                    QVERIFY2(view->rect().contains(inView), qPrintable(where));
+                    QVERIFY2(available.contains(onScreen), qPrintable(where));
+                } else { // larger than the view: its top left corner at least
+                    QVERIFY2(view->rect().contains(inView.topLeft()), qPrintable(where));
+                }
+                if (focus == first)
+                    break;
+                if (!first)
+                    first = focus;
+            }
+            QCOMPARE(QApplication::focusWidget(), first);
+        }
+        // "Печатать", where the window has it, is among the controls reached
+        if (window->findChild<QWidget *>(QStringLiteral("BitBtn1")))
+            QVERIFY(std::any_of(visited.cbegin(), visited.cend(),
+                                [](const QWidget *w) { return w->objectName() == QLatin1String("BitBtn1"); }));
+        testsupport::closeAllResultWindows();
     }
 };
 
