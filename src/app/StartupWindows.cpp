@@ -125,7 +125,10 @@ public:
     void start()
     {
         createNext();
-        Main_Menu->menuBar()->setEnabled(true);
+        QMenuBar *bar = Main_Menu->menuBar();
+        bar->setEnabled(true);
+        // Drawn enabled now, not after the next windows' turns of the event loop.
+        bar->repaint();
         scheduleNext();
     }
 
