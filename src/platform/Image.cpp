@@ -30,23 +30,35 @@ Picture &loaded(const QString &resource)
 
 Image::Image(QWidget *parent) : QWidget(parent) {}
 
+// The picture is read when it is first needed (its size asked or the control painted), not when
+// the form that holds it is built: a dialog made at start-up and not yet shown costs no parsing.
 void Image::setPicture(const QString &resource)
 {
     m_picture = resource;
-    const QSvgRenderer &renderer = *loaded(resource).renderer;
-    m_size = renderer.isValid() ? renderer.defaultSize() : QSize();
+    m_sizeKnown = false;
     updateGeometry();
     update();
 }
 
+QSize Image::pictureSize() const
+{
+    if (!m_sizeKnown) {
+        const QSvgRenderer &renderer = *loaded(m_picture).renderer;
+        m_size = renderer.isValid() ? renderer.defaultSize() : QSize();
+        m_sizeKnown = true;
+    }
+    return m_size;
+}
+
 QSize Image::sizeHint() const
 {
-    return m_size.isValid() ? m_size : QSize(16, 16);
+    const QSize size = pictureSize();
+    return size.isValid() ? size : QSize(16, 16);
 }
 
 void Image::paintEvent(QPaintEvent *)
 {
-    if (!m_size.isValid())
+    if (!pictureSize().isValid())
         return;
     Picture &p = loaded(m_picture);
     const qreal ratio = devicePixelRatioF();

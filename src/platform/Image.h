@@ -25,8 +25,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QSize pictureSize() const;
+
     QString m_picture;
-    QSize m_size;
+    mutable QSize m_size;
+    mutable bool m_sizeKnown = true;
 };
 
 } // namespace platform
