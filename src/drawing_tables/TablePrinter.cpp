@@ -4,8 +4,8 @@
 #include "platform/CurrentPrinter.h"
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
-#include "testing/TextPrinterSource.h"
 #include "platform/Rtf.h"
+#include "testing/TextPrinterSource.h"
 
 #include <QDir>
 #include <QFileInfo>

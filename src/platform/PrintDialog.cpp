@@ -67,7 +67,7 @@ bool PrintDialog::execute(QWidget *parent)
     const QString proposed = pdf      ? pdfPrinterName()
                              : listed ? current.printerName()
                                       : QPrinterInfo::defaultPrinterName();
-    const QString pdfFile = pdf                    ? currentPdfFile()
+    const QString pdfFile = pdf                      ? currentPdfFile()
                             : !pdfFileName.isEmpty() ? pdfFileName
                                                      : QDir::homePath() + QStringLiteral("/Отчёт.pdf");
     PrintDialogForm form(parent, printers, proposed, offerPrintToFile, pdfFile);

@@ -1,12 +1,14 @@
 #include "RichEdit.h"
 
-#include "CurrentPrinter.h"
 #include "Error.h"
 #include "Rtf.h"
 #include "TextFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -33,10 +35,8 @@ QString printerName(const QPrinter &printer)
 
 // Where the text goes on each page, in the painter's coordinates: the report's margin from the paper's
 // edges, or the printer's own where it needs more.
-QRect textArea(const QPrinter &printer)
+QRect textArea(const QPageLayout &layout, int dpi)
 {
-    const QPageLayout layout = printer.pageLayout();
-    const int dpi = printer.resolution();
     const QRect paintable = layout.paintRectPixels(dpi);
     const int margin = qRound(reportMarginMm / 25.4 * dpi);
     QRect text = layout.fullRectPixels(dpi).marginsRemoved(QMargins(margin, margin, margin, margin)) & paintable;
@@ -117,24 +117,48 @@ void RichEdit::print(QPrinter &printer) const
         // A lone CR would start a paragraph of its own in the document; on paper it is nothing.
         cursor.insertText(QString(m_lines.at(i)).remove(QLatin1Char('\r')));
     }
-
     const QString shown = printerName(printer);
-    PdfFileOutput output(printer);
+
+    // Into a PDF file as saving writes one: the document is made in memory with the printer's page
+    // layout and replaces the file through replaceFile, so a failure leaves an old file whole and is
+    // told with the system's reason, and no temporary file of Qt's own is written and read back.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&bytes);
+            pdf.setPageLayout(printer.pageLayout());
+            pdf.setResolution(printer.resolution());
+            pdf.setTitle(QString());
+            pdf.setCreator(QCoreApplication::applicationName());
+            paintPages(document, pdf, printer.pageLayout(), printer.resolution(), shown, nullptr);
+        }
+        replaceFile(printer.outputFileName(), bytes.data());
+        return;
+    }
+    paintPages(document, printer, printer.pageLayout(), printer.resolution(), shown, &printer);
+}
+
+void RichEdit::paintPages(QTextDocument &document, QPagedPaintDevice &device, const QPageLayout &layout, int dpi,
+                          const QString &shown, QPrinter *printer)
+{
     // A print run that failed is aborted, so that the printer can be set up again for the next one.
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        printer.abort();
+    if (!painter.begin(&device)) {
+        if (printer)
+            printer->abort();
         throw Error(QStringLiteral("Принтер «%1» не готов к печати").arg(shown));
     }
 
-    document.documentLayout()->setPaintDevice(&printer);
-    const QRect text = textArea(printer);
+    document.documentLayout()->setPaintDevice(&device);
+    const QRect text = textArea(layout, dpi);
     document.setTextWidth(text.width());
     const QList<QList<TextLine>> pages = pagesOf(document, text.height());
     for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
+        if (i > 0 && !device.newPage()) {
             painter.end();
-            printer.abort();
+            if (printer)
+                printer->abort();
             throw Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(shown));
         }
         const qreal pageTop = pages.at(i).isEmpty() ? 0 : pages.at(i).constFirst().top();
@@ -144,9 +168,8 @@ void RichEdit::print(QPrinter &printer) const
             line.line.draw(&painter, line.blockAt);
         painter.restore();
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
+    if (!painter.end() || (printer && printer->printerState() == QPrinter::Error))
         throw Error(QStringLiteral("Ошибка печати на принтере «%1»").arg(shown));
-    output.commit();
 }
 
 } // namespace platform

@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QWidget>
 
+class QPageLayout;
+class QPagedPaintDevice;
 class QPrinter;
+class QTextDocument;
 
 namespace platform {
 
@@ -32,10 +35,16 @@ public:
 
     // Prints every paragraph in the control's font, wrapped at the page width, page after page, with
     // an empty document title; the text keeps reportMarginMm from the paper's edges (more where the
-    // printer cannot print so close). Throws platform::Error when the printer cannot be used.
+    // printer cannot print so close). Into a PDF file (the PDF printer) the file is replaced as saving
+    // replaces one. Throws platform::Error when the printer cannot be used or the file be written.
     void print(QPrinter &printer) const;
 
 private:
+    // The laid-out pages on the device; `printer` is the device when it is a printer, aborted when
+    // the run fails.
+    static void paintPages(QTextDocument &document, QPagedPaintDevice &device, const QPageLayout &layout, int dpi,
+                           const QString &shown, QPrinter *printer);
+
     QStringList m_lines;
 };
 

@@ -16,8 +16,8 @@
 #include "platform/Application.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/PrintDialog.h"
-#include "platform/SaveDialog.h"
 #include "platform/RichEdit.h"
+#include "platform/SaveDialog.h"
 #include "platform/testing/DialogAnswers.h"
 
 #include <QAbstractSpinBox>
@@ -844,7 +844,6 @@ private slots:
         QVERIFY2(height > 8.25 && height < 8.25 * 1.2, qPrintable(QString::number(height)));
     }
 
-
     // The PDF printer, last in the list: the report as it goes on paper (A4, the 15 mm margins, the
     // buffer's font and page breaks, no document title), its text read back by poppler; an existing
     // file replaced without a question; afterwards the current printer, proposed with its file by
@@ -944,8 +943,7 @@ private slots:
         TESTSUPPORT_UNPRIVILEGED(asUser, readOnlyFolder, {m_dir->path()});
         if (readOnlyFolder)
             QVERIFY(QFile::setPermissions(m_dir->file("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        answerModal<platform::PrintDialogForm>(
-            [&](platform::PrintDialogForm *d) { choosePdfPrinter(d, pdf, false); });
+        answerModal<platform::PrintDialogForm>([&](platform::PrintDialogForm *d) { choosePdfPrinter(d, pdf, false); });
         QList<MessageBoxSeen> seen;
         {
             MessageBoxAnswerer ok(QStringLiteral("OK"), &seen);

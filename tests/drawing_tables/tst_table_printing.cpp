@@ -16,9 +16,9 @@
 #include "platform/CurrentPrinter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>

@@ -3,7 +3,6 @@
 // the form's layout; and the table of calculations itself (tests/support/Calculations.cpp), whose
 // report rows are the rows here: against the real main window's menu and the windows each row reaches.
 #include "Calculations.h"
-#include "RtfReader.h"
 #include "Cp1251Chart.h"
 #include "FakeViewer.h"
 #include "Files.h"
@@ -11,14 +10,15 @@
 #include "Flow.h"
 #include "LayoutCheck.h"
 #include "ModalAnswer.h"
+#include "RtfReader.h"
 #include "TestMain.h"
 #include "Unprivileged.h"
 #include "app/Menu_red.h"
 #include "app/ResultWindow.h"
-#include "platform/RichEdit.h"
 #include "platform/Application.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/PrintDialog.h"
+#include "platform/RichEdit.h"
 #include "platform/testing/DialogAnswers.h"
 #include "platform/testing/FileFaults.h"
 #include "program/StartupTable.h"
@@ -36,8 +36,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QPushButton>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>

@@ -243,9 +243,8 @@ PdfPage firstPageOf(const QString &pdfPath)
 
 QStringList pdfLayoutLines(const QString &pdfPath, QString *failure)
 {
-    const Run r = run(QStringLiteral("pdftotext"),
-                      {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath,
-                       QStringLiteral("-")});
+    const Run r = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                    QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
     if (!r.failure.isEmpty()) {
         *failure = r.failure;
         return {};
