@@ -1,6 +1,7 @@
 #include "Style.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -30,6 +31,18 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption *option, 
 void Style::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                         const QWidget *widget) const
 {
+    // Fusion lights a menu bar title only while its menu is open. In the keyboard mode that Alt or F10
+    // gives (the menu bar has the focus, no menu is open) the title the arrows have reached is lit
+    // the same way, so the user sees where Enter or Down will open a menu.
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&
+        qobject_cast<const QMenuBar *>(widget) && widget->hasFocus()) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem lit = *item;
+            lit.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &lit, painter, widget);
+            return;
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     // Fusion's own hint of focus on a button is a faint tint of its border; Space and Enter go to the
     // focused button, so the user must see at once which one that is.

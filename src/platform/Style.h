@@ -1,6 +1,7 @@
 // The program's look over Qt's Fusion style, in one place for every window: a focused push button
-// shows a frame that cannot be missed, and an edit that takes no typing shows the window's
-// background instead of the white of one that does (its text stays selectable and copyable).
+// shows a frame that cannot be missed, the menu bar's title reached with the keyboard is lit, and an
+// edit that takes no typing shows the window's background instead of the white of one that does
+// (its text stays selectable and copyable).
 #pragma once
 
 #include <QProxyStyle>

@@ -1,6 +1,6 @@
 // The main window: its menu as the program lays it out, entries connected to the dialogs handed to
 // them, the start-up order, the one exit question on both exit paths, window arrangement, the About
-// box, and the keys F1 and F10.
+// box, and the keys F1, F10 and Alt.
 #include "FakeViewer.h"
 #include "ModalAnswer.h"
 #include "TestMain.h"
@@ -105,10 +105,18 @@ private slots:
         QTRY_COMPARE(viewer.arguments(), QStringList{"Torkan.chm"});
     }
 
-    // F10 as Alt alone: the menu bar takes the focus with its first title lit and no menu open; the
-    // arrows then move along it, Esc gives the focus back.
-    void f10FocusesTheMenuBar()
+    // F10, and Alt alone, as Fusion programs have it: the menu bar takes the focus with its first title
+    // lit and no menu open; the arrows then move the light along it, Esc gives the focus back and
+    // nothing is lit any more.
+    void menuBarKeyboardMode_data()
     {
+        QTest::addColumn<bool>("byF10");
+        QTest::newRow("F10") << true;
+        QTest::newRow("Alt") << false;
+    }
+    void menuBarKeyboardMode()
+    {
+        QFETCH(bool, byF10);
         QMdiSubWindow *child = openChild(QSize(200, 100));
         auto *field = new QLineEdit(child->widget());
         field->show();
@@ -117,15 +125,42 @@ private slots:
         field->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(field->hasFocus());
         QMenuBar *bar = Main_Menu->menuBar();
-        QTest::keyClick(Main_Menu->windowHandle(), Qt::Key_F10);
+        // a title is lit when most of its place on the bar has the highlight's colour
+        const QColor light = bar->palette().color(QPalette::Active, QPalette::Highlight);
+        const auto lit = [bar, light](int title) {
+            const QImage image = bar->grab().toImage();
+            const QRect r = bar->actionGeometry(bar->actions().at(title)).intersected(image.rect());
+            int count = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    count += image.pixelColor(x, y) == light;
+            return count * 2 > r.width() * r.height();
+        };
+        const auto litTitles = [bar, lit] {
+            QList<int> titles;
+            for (int i = 0; i < bar->actions().size(); ++i)
+                if (lit(i))
+                    titles << i;
+            return titles;
+        };
+        QCOMPARE(litTitles(), QList<int>());
+        if (byF10) {
+            QTest::keyClick(Main_Menu->windowHandle(), Qt::Key_F10);
+        } else {
+            QTest::keyPress(Main_Menu->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(Main_Menu->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        }
         QTRY_VERIFY(bar->hasFocus());
         QVERIFY(bar->activeAction());
         QCOMPARE(bar->activeAction()->text(), "Геометрия");
         QVERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(litTitles(), QList<int>{0});
         QTest::keyClick(Main_Menu->windowHandle(), Qt::Key_Right);
         QCOMPARE(bar->activeAction()->text(), "Прочность");
+        QTRY_COMPARE(litTitles(), QList<int>{1});
         QTest::keyClick(Main_Menu->windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(field->hasFocus());
+        QTRY_COMPARE(litTitles(), QList<int>());
     }
 
     void menu_data()
