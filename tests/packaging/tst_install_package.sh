@@ -85,7 +85,8 @@ description=$(dpkg-deb -f "$deb" Description)
 
 if command -v lintian >/dev/null; then
     step "lintian"
-    lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 ||
+    # lintian leaves a folder of its own in TMPDIR behind
+    TMPDIR="$scratch/tmp" lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 ||
         { cat "$scratch/lintian.log" >&2; fail "lintian found errors"; }
     sed 's/^/   /' "$scratch/lintian.log"
 else
