@@ -626,6 +626,21 @@ private slots:
             QCOMPARE(form.findChild<QLabel *>("LabelStatus")->text(), "Готов " + printers.at(other));
             QCOMPARE(form.findChild<QLabel *>("LabelType")->text(), "Модель " + printers.at(other));
         }
+        // choosing the PDF printer shows its file and takes its properties away; a queue again, back
+        if (!printers.isEmpty()) {
+            const int queue = pdf ? 0 : combo->currentIndex();
+            combo->setCurrentIndex(combo->count() - 1);
+            QVERIFY(file->isVisible());
+            QVERIFY(form.findChild<QPushButton *>("btnBrowse")->isVisible());
+            QVERIFY(!form.findChild<QPushButton *>("btnProperties")->isEnabled());
+            QCOMPARE(form.findChild<QLabel *>("LabelType")->text(), "Документ PDF, A4");
+            combo->setCurrentIndex(queue);
+            QVERIFY(!file->isVisible());
+            QVERIFY(!form.findChild<QPushButton *>("btnBrowse")->isVisible());
+            QVERIFY(form.findChild<QPushButton *>("btnProperties")->isEnabled());
+            QCOMPARE(form.findChild<QLabel *>("LabelType")->text(), "Модель " + printers.at(queue));
+            QVERIFY(ok->isEnabled());
+        }
 
         // every caption fits its control (a push button's hint holds a minimum width of the style's
         // own, its caption is what must fit), and the form is laid out clean
