@@ -109,7 +109,8 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     new QuietResultWindows(ui->mdiArea->viewport());
     // The keyboard's focus is never left where the user cannot see it: a child window larger than
     // the frame (at a high scale, on a small screen) is scrolled along as Tab moves through it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { scrollToFocus(now); });
+    m_focusFollowing =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { scrollToFocus(now); });
 
     platform::connectHandler(ui->cmdExit, &QAction::triggered, this, [this] { cmdExitClick(); });
     platform::connectHandler(ui->Tile1, &QAction::triggered, this, [this] { Tile1Click(); });
@@ -127,7 +128,12 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     platform::connectHandler(menuKey, &QShortcut::activated, this, [this] { focusMenuBar(); });
 }
 
-TMain_Menu::~TMain_Menu() = default;
+TMain_Menu::~TMain_Menu()
+{
+    // Deleting the child windows moves the focus, and the application would tell a main window that
+    // is already half gone.
+    disconnect(m_focusFollowing);
+}
 
 QMdiArea *TMain_Menu::mdiArea() const
 {

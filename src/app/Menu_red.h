@@ -48,6 +48,7 @@ private:
 
     std::unique_ptr<Ui::TMain_Menu> ui;
     QHash<QAction *, QDialog *> m_targets;
+    QMetaObject::Connection m_focusFollowing;
 };
 
 extern TMain_Menu *Main_Menu;
