@@ -67,7 +67,8 @@ bool endsLine(QStringView name)
     return false;
 }
 
-// Collects text with blanks run together and at most one line break between lines.
+// Collects text with blanks run together and at most one line break between lines, never more than
+// `most` characters: what would go past them is dropped and the text marked as cut.
 class TextOut
 {
 public:
@@ -76,13 +77,16 @@ public:
     void add(QStringView piece)
     {
         for (QChar c : piece) {
-            if (full())
+            if (m_cut)
                 return;
             if (isBlank(c)) {
                 m_blank = true;
                 continue;
             }
-            if (m_blank && !m_text.isEmpty() && !m_text.endsWith(QLatin1Char('\n')))
+            const bool blank = m_blank && !m_text.isEmpty() && !m_text.endsWith(QLatin1Char('\n'));
+            if (!room(blank ? 2 : 1))
+                return;
+            if (blank)
                 m_text += QLatin1Char(' ');
             m_blank = false;
             m_text += c;
@@ -91,16 +95,11 @@ public:
     void newLine()
     {
         m_blank = false;
-        if (!full() && !m_text.isEmpty() && !m_text.endsWith(QLatin1Char('\n')))
+        if (!m_text.isEmpty() && !m_text.endsWith(QLatin1Char('\n')) && room(1))
             m_text += QLatin1Char('\n');
     }
     void blank() { m_blank = true; }
-    bool full()
-    {
-        if (m_text.size() >= m_most)
-            m_cut = true;
-        return m_cut;
-    }
+    bool full() const { return m_cut; }
     bool cut() const { return m_cut; }
     QString take()
     {
@@ -110,6 +109,14 @@ public:
     }
 
 private:
+    bool room(qsizetype characters)
+    {
+        if (m_text.size() + characters <= m_most)
+            return true;
+        m_cut = true;
+        return false;
+    }
+
     QString m_text;
     qsizetype m_most;
     bool m_blank = false;

@@ -2,8 +2,11 @@
 // sub-keywords, several pages, "See Also") on a small book compiled with its own .hhk, and crafted
 // sitemaps that give a shorter index and a note instead of a crash, a hang or endless memory.
 #include "Books.h"
+#include "CraftedBook.h"
 #include "helpviewer/HelpBook.h"
 #include "helpviewer/Index.h"
+#include "helpviewer/PageCheck.h"
+#include "helpviewer/Search.h"
 
 #include <QTest>
 
@@ -300,6 +303,82 @@ private slots:
         // Every level nests under the one before, so the list shows each sub-keyword under a keyword.
         for (qsizetype i = 0; i < index.entries.size(); ++i)
             QVERIFY(index.entries.at(i).level <= (i == 0 ? 0 : index.entries.at(i - 1).level + 1));
+    }
+
+    // Whole help files compiled with a crafted index or crafted pages: a shorter index or fewer pages
+    // searched, each cut said, the rest of the file as it was.
+    void craftedBooks_data()
+    {
+        QTest::addColumn<QString>("index");       // the .hhk's body
+        QTest::addColumn<QByteArray>("extraPage"); // the body of a second page, "odd.htm"
+        QTest::addColumn<int>("keywords");
+        QTest::addColumn<QString>("indexNote");  // a line the index's notes hold; empty: none
+        QTest::addColumn<int>("searched");       // pages the search takes
+        QTest::addColumn<QString>("searchNote"); // likewise for the search
+        const QString cutShort = "указатель прочитан не весь (в нём больше 20000 записей или 16777216 символов): "
+                                 "остальное пропущено";
+        const QString refused = "страниц, которые программа просмотра не показывает: 1, в поиск они не вошли";
+        const QByteArray plain = "<p>обычная страница</p>";
+        QString many;
+        for (int i = 0; i < 100'000; ++i)
+            many += entry(QStringLiteral("слово %1").arg(i), "odd.htm");
+        QTest::newRow("100,000 keywords") << many << plain << 20'000 << cutShort << 2 << "";
+        QTest::newRow("a keyword of 1 MB") << entry(QString(1024 * 1024, QChar(0x0436)), "odd.htm") << plain << 1
+                                           << "" << 2 << "";
+        QTest::newRow("a cycle of see-also")
+            << "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"А\"><param name=\"See Also\" "
+               "value=\"Б\"></OBJECT><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Б\">"
+               "<param name=\"See Also\" value=\"А\"></OBJECT>"
+            << plain << 2 << "" << 2 << "";
+        QTest::newRow("pointing nowhere") << entry("никуда", "missing.htm") + entry("наружу", "http://example.ru/") +
+                                                 entry("в корень", "/") + entry("есть", "odd.htm")
+                                          << plain << 1 << "ключевых слов, которые никуда не ведут: 3, они пропущены"
+                                          << 2 << "";
+        QTest::newRow("broken tags") << entry("целое", "odd.htm") + "<LI><OBJECT type=\"text/sitemap\"><param "
+                                                                    "name=\"Name\" value=\"оборвано"
+                                     << plain << 1 << "ключевых слов, которые никуда не ведут: 1, они пропущены" << 2
+                                     << "";
+        // chmcmd takes a minute and a half to compress a page of 50 MB; one past the page bound of
+        // 2 MiB shows the same.
+        QTest::newRow("a page just past the page bound")
+            << entry("есть", "odd.htm")
+            << QByteArray("<p>") + QByteArray("x").repeated(helpviewer::PageBounds::largestPage) << 1 << "" << 1
+            << refused;
+        QTest::newRow("deeply nested tags") << entry("есть", "odd.htm") << QByteArray("<div>").repeated(100'000)
+                                            << 1 << "" << 1 << refused;
+        QTest::newRow("bytes no code page has") << entry("есть", "odd.htm")
+                                                << books::cp1251("<p>до ") + "\x98\x98\x98" +
+                                                       books::cp1251(" после</p>")
+                                                << 1 << "" << 2 << "";
+    }
+    void craftedBooks()
+    {
+        QFETCH(QString, index);
+        QFETCH(QByteArray, extraPage);
+        QFETCH(int, keywords);
+        QFETCH(QString, indexNote);
+        QFETCH(int, searched);
+        QFETCH(QString, searchNote);
+        const books::CraftedBook crafted({{"index.htm", books::page("Начало", books::cp1251("<p>начало книги</p>"))},
+                                          {"odd.htm", books::page("Странная", extraPage)},
+                                          {"Crafted.hhk", books::cp1251(sitemap(index))}});
+        const helpviewer::HelpBook book(crafted.path());
+        const KeywordIndex keys = helpviewer::readKeywordIndex(book);
+        QCOMPARE(keys.entries.size(), keywords);
+        for (const IndexEntry &entry : keys.entries)
+            QVERIFY(entry.keyword.size() <= helpviewer::SitemapBounds::longestName);
+        if (indexNote.isEmpty())
+            QVERIFY2(keys.notes.isEmpty(), qPrintable(keys.notes.join('\n')));
+        else
+            QVERIFY2(keys.notes.contains(indexNote), qPrintable(keys.notes.join('\n')));
+        const std::unique_ptr<helpviewer::SearchIndex> search = helpviewer::buildSearchIndex(book);
+        QCOMPARE(search->pageCount(), searched);
+        QCOMPARE(search->notes().join('\n'), searchNote);
+        QCOMPARE(search->search("начало").size(), 1); // the sound page is found whatever the other holds
+        if (searched == 2 && extraPage.contains("\x98")) {
+            QCOMPARE(search->search("до").size(), 1);
+            QCOMPARE(search->search("после").size(), 1);
+        }
     }
 
     void referencesInNames()

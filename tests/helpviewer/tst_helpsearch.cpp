@@ -106,17 +106,25 @@ private slots:
 
     void pageTextBound_data()
     {
-        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("as long as taken") << 1000 << false;
-        QTest::newRow("one character longer") << 1001 << true;
+        QTest::newRow("as long as taken") << QString(1000, 'x') << 1000 << QString(1000, 'x') << false;
+        QTest::newRow("one character longer") << QString(1001, 'x') << 1000 << QString(1000, 'x') << true;
+        // The blank between two words is text too.
+        QTest::newRow("words as long as taken") << "aaaaaaaa <b>b</b>" << 10 << "aaaaaaaa b" << false;
+        QTest::newRow("words one longer") << "aaaaaaaaa <b>b</b>" << 10 << "aaaaaaaaa" << true;
+        QTest::newRow("a line break at the bound") << "<p>aaaaaaaaa</p><p>b</p>" << 10 << "aaaaaaaaa" << true;
     }
     void pageTextBound()
     {
-        QFETCH(int, length);
+        QFETCH(QString, html);
+        QFETCH(int, most);
+        QFETCH(QString, text);
         QFETCH(bool, cut);
-        const helpviewer::PageText page = helpviewer::extractText(QString(length, 'x'), 1000);
-        QCOMPARE(page.text.size(), std::min(length, 1000));
+        const helpviewer::PageText page = helpviewer::extractText(html, most);
+        QCOMPARE(page.text, text);
         QCOMPARE(page.cut, cut);
     }
 

@@ -3,6 +3,7 @@
 // pictures, printing the page, the contents following the keys after a pause, whole names of long
 // entries as plain tool tips, a first size that fits the screen, and a name for every new control.
 #include "Books.h"
+#include "CraftedBook.h"
 #include "ModalAnswer.h"
 #include "TestMain.h"
 #include "helpviewer/FindBar.h"
@@ -516,6 +517,35 @@ private slots:
             QVERIFY(!QToolTip::isVisible());
         }
         QToolTip::hideText();
+    }
+
+    // A crafted index of 100,000 keywords: the window opens with the first 20,000 and narrows them
+    // as the reader types, and a keyword leads to its page.
+    void craftedIndexInTheWindow()
+    {
+        QString index;
+        for (int i = 0; i < 100'000; ++i)
+            index += QStringLiteral("<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"слово %1\">"
+                                    "<param name=\"Local\" value=\"odd.htm\"></OBJECT>\n")
+                         .arg(i, 6, 10, QLatin1Char('0'));
+        const books::CraftedBook crafted(
+            {{"index.htm", books::page("Начало", books::cp1251("<p>начало</p>"))},
+             {"odd.htm", books::page("Страница слов", books::cp1251("<p>слова</p>"))},
+             {"Crafted.hhk", books::cp1251("<HTML><BODY><UL>\n" + index + "</UL></BODY></HTML>\n")}});
+        QVERIFY(open(crafted.path()));
+        auto *list = child<QTreeWidget>("indexList");
+        QCOMPARE(list->topLevelItemCount(), 20'000);
+        keys(QKeySequence(Qt::ALT | Qt::Key_2));
+        auto *indexEdit = child<QLineEdit>("indexEdit");
+        QTRY_COMPARE(QApplication::focusWidget(), indexEdit);
+        type(indexEdit, "слово 01999");
+        int visible = 0;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            visible += list->topLevelItem(i)->isHidden() ? 0 : 1;
+        QCOMPARE(visible, 10); // слово 019990 … слово 019999
+        QCOMPARE(list->currentItem()->text(0), "слово 019990");
+        QTest::keyClick(indexEdit, Qt::Key_Return);
+        QTRY_COMPARE(shown(), "odd.htm");
     }
 
     // The first size: as before where there is room, never larger than the screen's free area.
