@@ -20,7 +20,7 @@ FindBar::FindBar(QTextEdit *page, QWidget *parent)
     setObjectName(QStringLiteral("findBar"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 0);
-    auto *label = new QLabel(QStringLiteral("Найти на странице:"), this);
+    auto *label = new QLabel(QStringLiteral("Найти:"), this);
     label->setBuddy(m_edit);
     m_edit->setObjectName(QStringLiteral("findEdit"));
     m_edit->setAccessibleName(QStringLiteral("Найти на странице"));
@@ -30,21 +30,25 @@ FindBar::FindBar(QTextEdit *page, QWidget *parent)
     m_next->setToolTip(QStringLiteral("Следующее совпадение (F3, Enter)"));
     m_next->setAccessibleName(QStringLiteral("Следующее совпадение"));
     m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    m_next->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Arrows alone, as browsers' find bars have them, so that the bar fits beside a narrow page.
+    m_next->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_previous->setObjectName(QStringLiteral("findPrevious"));
     m_previous->setText(QStringLiteral("Предыдущее"));
     m_previous->setToolTip(QStringLiteral("Предыдущее совпадение (Shift+F3, Shift+Enter)"));
     m_previous->setAccessibleName(QStringLiteral("Предыдущее совпадение"));
     m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    m_previous->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_previous->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_close->setObjectName(QStringLiteral("findClose"));
     m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     m_close->setToolTip(QStringLiteral("Закрыть (Esc)"));
     m_close->setAccessibleName(QStringLiteral("Закрыть поиск на странице"));
     m_status->setObjectName(QStringLiteral("findStatus"));
     m_status->setAccessibleName(QStringLiteral("Итог поиска на странице"));
+    // Room for a phrase at any scale; the status takes what is left.
+    m_edit->setMinimumWidth(m_edit->fontMetrics().averageCharWidth() * 16);
+    m_status->setMinimumWidth(0);
     layout->addWidget(label);
-    layout->addWidget(m_edit, 1);
+    layout->addWidget(m_edit, 3);
     layout->addWidget(m_next);
     layout->addWidget(m_previous);
     layout->addWidget(m_status, 1);
