@@ -45,11 +45,12 @@ bool reachable(QWidget *w, QWidget *window)
     return (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled();
 }
 
-// The tab stop just before the group or just after it, going round the dialog's focus chain, which
-// keeps a group's buttons together.
+// The tab stop just before the group or just after it, going round the dialog's focus chain from
+// the box the group stands in, which the form's tab order puts in its place (whatever Qt does with the
+// box's children): the user's Tab comes to the group from there.
 QWidget *neighbour(const Group &g, bool before)
 {
-    QWidget *const start = before ? g.buttons.constFirst() : g.buttons.constLast();
+    QWidget *const start = g.buttons.constFirst()->parentWidget();
     QWidget *w = start;
     do {
         w = before ? w->previousInFocusChain() : w->nextInFocusChain();
