@@ -62,5 +62,8 @@ TformChertTabScr *PutTablesToScreen(QMdiArea *frame, const QString &pinionFile, 
     loadTable(window->ui->Memo1, pinionFile);
     loadTable(window->ui->Memo2, wheelFile);
     window->activate();
+    // The memos keep Tab for a tab character and are no tab stops: the window starts on its one tab
+    // stop, as a keyboard user would otherwise be held in a memo.
+    window->ui->BitBtn1->setFocus(Qt::OtherFocusReason);
     return window;
 }

@@ -141,6 +141,9 @@ private slots:
         Main_Menu->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Main_Menu));
         QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+        // it opens on a tab stop, not in a control that keeps Tab for itself
+        QVERIFY2(QApplication::focusWidget()->focusPolicy() & Qt::TabFocus,
+                 qPrintable(QApplication::focusWidget()->objectName()));
 
         const QRect available = Main_Menu->screen()->availableGeometry();
         const QWidget *view = Main_Menu->mdiArea()->viewport();
