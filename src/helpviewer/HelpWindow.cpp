@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -35,6 +37,7 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace helpviewer {
@@ -531,6 +534,10 @@ void HelpWindow::printPage()
     platform::readyCurrentPrinter();
     platform::PrintDialog dialog;
     dialog.offerPrintToFile = false; // that box means RTF, which is for reports
+    // The PDF printer proposes a file named after the page, in the home folder as the reports'.
+    const QString page = QFileInfo(ui->pageView->source().path()).completeBaseName();
+    dialog.pdfFileName = QDir::homePath() + QLatin1Char('/') + (page.isEmpty() ? QStringLiteral("Справка") : page) +
+                         QStringLiteral(".pdf");
     if (!dialog.execute(this))
         return;
     QPrinter &printer = platform::currentPrinter();
@@ -552,7 +559,13 @@ void HelpWindow::printPage()
                                   shownPage->resource(QTextDocument::ImageResource, name));
             }
     applyZoom(copy.get(), m_pageFont, 100);
+    // Into a PDF file as saving writes one: whole or not at all (an error names the file).
+    std::optional<platform::PdfFileOutput> file;
+    if (platform::currentIsPdfPrinter())
+        file.emplace(printer);
     copy->print(&printer);
+    if (file)
+        file->commit();
 }
 
 bool HelpWindow::showWholeText(QTreeWidget *tree, QEvent *event)

@@ -227,7 +227,7 @@ std::unique_ptr<SearchIndex> buildSearchIndex(const HelpBook &book)
         }
         const PageText text = extractText(html, SearchIndex::mostPageText);
         const QString title = text.title.isEmpty() ? file.mid(file.lastIndexOf(QLatin1Char('/')) + 1) : text.title;
-        if (!index->addPage(book.urlOf(file), title, text.text))
+        if (!index->addPage(book.urlOf(file), title, text.text, text.headings))
             break;
     }
     if (refused)

@@ -100,6 +100,7 @@ public:
     }
     void blank() { m_blank = true; }
     bool full() const { return m_cut; }
+    qsizetype size() const { return m_text.size(); }
     bool cut() const { return m_cut; }
     QString take()
     {
@@ -166,6 +167,7 @@ PageText extractText(QStringView html, qsizetype mostText)
     const qsizetype size = html.size();
     qsizetype at = 0;
     qsizetype titleStart = -1;
+    qsizetype headingStart = -1;
     while (at < size && !body.full()) {
         const qsizetype open = html.indexOf(QLatin1Char('<'), at);
         const qsizetype textEnd = open < 0 ? size : open;
@@ -216,6 +218,19 @@ PageText extractText(QStringView html, qsizetype mostText)
         }
         if (name.compare(QLatin1String("body"), Qt::CaseInsensitive) == 0)
             titleStart = -1; // a title left open ends where the body begins
+        const bool heading = name.size() == 2 && (name.at(0) == QLatin1Char('h') || name.at(0) == QLatin1Char('H')) &&
+                             name.at(1) >= QLatin1Char('1') && name.at(1) <= QLatin1Char('6');
+        if (heading) {
+            if (endTag && headingStart >= 0) {
+                if (body.size() > headingStart)
+                    page.headings.append({headingStart, body.size()});
+                headingStart = -1;
+            }
+            body.newLine();
+            if (!endTag)
+                headingStart = body.size();
+            continue;
+        }
         if (name.compare(QLatin1String("td"), Qt::CaseInsensitive) == 0 ||
             name.compare(QLatin1String("th"), Qt::CaseInsensitive) == 0)
             body.blank();

@@ -3,6 +3,7 @@
 // a block ends. One pass over the page, whatever its markup (unclosed tags, deep nesting).
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,9 @@ struct PageText
     QString title;    // the page's <title>, blanks run together
     QString text;     // the body's text, lines separated by '\n'
     bool cut = false; // the text was longer than asked for
+    // Where the headings (<h1>…<h6>) lie in `text`, as [start, end) in order: a search's line of
+    // context is taken from the text under them rather than from them.
+    QList<std::pair<qsizetype, qsizetype>> headings;
 };
 
 // `html` already decoded from the page's code page; at most `mostText` characters of text are kept.

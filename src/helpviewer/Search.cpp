@@ -103,7 +103,8 @@ QString Stemmer::term(QStringView word)
 SearchIndex::SearchIndex() = default;
 SearchIndex::~SearchIndex() = default;
 
-bool SearchIndex::addPage(const QUrl &url, const QString &title, const QString &text)
+bool SearchIndex::addPage(const QUrl &url, const QString &title, const QString &text,
+                          const QList<std::pair<qsizetype, qsizetype>> &headings)
 {
     if (m_text >= mostText) {
         if (!m_textFull)
@@ -127,12 +128,19 @@ bool SearchIndex::addPage(const QUrl &url, const QString &title, const QString &
     // are kept negative so that the context line still comes from the body when it can.
     QHash<QString, Posting> counts;
     int words = 0;
+    qsizetype heading = 0; // the first heading not yet passed, words being visited in order
     auto count = [&](const QString &source, qsizetype shift) {
         forEachWord(source, [&](const Word &word) {
             const QString term = m_stemmer.term(QStringView(source).mid(word.start, word.length));
             if (term.isEmpty())
                 return true;
             ++words;
+            bool inHeading = false;
+            if (shift == 0) {
+                while (heading < headings.size() && headings.at(heading).second <= word.start)
+                    ++heading;
+                inHeading = heading < headings.size() && headings.at(heading).first <= word.start;
+            }
             auto found = counts.find(term);
             if (found == counts.end()) {
                 if (!m_postings.contains(term) && m_postings.size() + counts.size() >= mostTerms) {
@@ -141,11 +149,14 @@ bool SearchIndex::addPage(const QUrl &url, const QString &title, const QString &
                     m_termsFull = true;
                     return true;
                 }
-                counts.insert(term, Posting{index, 1, word.start + shift});
+                counts.insert(term, Posting{index, 1, word.start + shift, inHeading});
             } else {
                 ++found->count;
-                if (found->first < 0 && shift == 0)
+                // A hit in the body's text is better context than one in the title or a heading.
+                if (shift == 0 && (found->first < 0 || (found->inHeading && !inHeading))) {
                     found->first = word.start;
+                    found->inHeading = inHeading;
+                }
             }
             return true;
         });
@@ -195,11 +206,13 @@ QList<SearchIndex::Result> SearchIndex::search(const QString &query) const
             ++result.matched;
             result.page = posting.page;
             if (posting.first >= 0) {
+                // Keyed so that a hit outside the headings comes before any inside them.
+                const qsizetype key = posting.first + (posting.inHeading ? qsizetype(1) << 40 : 0);
                 auto hit = firstHit.find(posting.page);
                 if (hit == firstHit.end())
-                    firstHit.insert(posting.page, posting.first);
-                else if (posting.first < *hit)
-                    *hit = posting.first;
+                    firstHit.insert(posting.page, key);
+                else if (key < *hit)
+                    *hit = key;
             }
         }
     }
@@ -221,7 +234,7 @@ QList<SearchIndex::Result> SearchIndex::search(const QString &query) const
         const Page &page = m_pages.at(result.page);
         result.url = page.url;
         result.title = page.title;
-        result.context = contextOf(page, firstHit.value(result.page, 0));
+        result.context = contextOf(page, firstHit.value(result.page, 0) & ((qsizetype(1) << 40) - 1));
     }
     return results;
 }

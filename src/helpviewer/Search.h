@@ -78,7 +78,10 @@ public:
 
     // Adds one page's text as the browser shows it; returns false when it was left out (the whole
     // text bound reached).
-    bool addPage(const QUrl &url, const QString &title, const QString &text);
+    // `headings`: where the page's headings lie in `text` ([start, end), in order), whose hits give
+    // the line of context only when the page has no other.
+    bool addPage(const QUrl &url, const QString &title, const QString &text,
+                 const QList<std::pair<qsizetype, qsizetype>> &headings = {});
 
     // Pages holding every term of the query first, by score, then those holding some, by how many
     // and by score; at most `mostResults`.
@@ -95,7 +98,8 @@ private:
     {
         int page;
         int count;
-        qsizetype first; // where in the page's text the term first occurs
+        qsizetype first; // where in the page's text the term first occurs outside a heading, else in one
+        bool inHeading;
     };
     struct Page
     {

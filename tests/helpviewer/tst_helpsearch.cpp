@@ -104,6 +104,15 @@ private slots:
         QVERIFY(!page.cut);
     }
 
+    void headings()
+    {
+        const helpviewer::PageText page =
+            helpviewer::extractText(QString("<h1>Заголовок</h1><p>текст</p><H2>Раздел <b>два</b></H2>конец"), 1000);
+        QCOMPARE(page.text, "Заголовок\nтекст\nРаздел два\nконец");
+        using Range = std::pair<qsizetype, qsizetype>;
+        QCOMPARE(page.headings, QList<Range>({{0, 9}, {16, 26}}));
+    }
+
     void pageTextBound_data()
     {
         QTest::addColumn<QString>("html");
@@ -259,6 +268,13 @@ private slots:
         QTest::newRow("the first hit") << "шестерни"
                                        << "Передачи"
                                        << "Зубчатая передача состоит из шестерни и колеса.";
+        QTest::newRow("the text under a heading rather than the heading") << "передачи"
+                                                                          << "Передачи"
+                                                                          << "Передачи бывают цилиндрические и "
+                                                                             "конические; da — диаметр вершин зубьев.";
+        QTest::newRow("a heading when nothing else holds the word") << "название"
+                                                                    << "Длинное название"
+                                                                    << "Длинное название";
         QTest::newRow("a long line cut at whole words") << "коэффициент"
                                                         << "Число зубьев"
                                                         << "…20, колеса z2 = 40; угол профиля 20°, коэффициент 0,25.";

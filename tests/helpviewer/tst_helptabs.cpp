@@ -459,6 +459,30 @@ private slots:
         QCOMPARE(pictureSize(view()->document()), QSizeF(80, 60));
     }
 
+    // The print dialog's PDF printer: the page goes whole into the file it names, proposed after the page.
+    void printsToThePdfPrinter()
+    {
+        QVERIFY(open(location(books::keys(), "keys/tree.htm")));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("страница.pdf");
+        QString proposed;
+        platform::testing::answerPrintDialog([&](platform::PrintDialog &dialog, QPrinter &) {
+            proposed = dialog.pdfFileName;
+            platform::setCurrentPdfPrinter(pdf);
+            return true;
+        });
+        keys(QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(proposed, QDir::homePath() + "/tree.pdf");
+        QVERIFY(QFile::exists(pdf));
+        const QString info = run("pdfinfo", {pdf});
+        if (info.isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        QVERIFY2(info.contains(QRegularExpression("Title: +Длинное название\n")), qPrintable(info));
+        // Nothing but the file is left in its folder.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"страница.pdf"}));
+        platform::setCurrentPrinter(platform::newPrinter(QString()));
+    }
+
     void printCancelled()
     {
         QVERIFY(open(location(books::keys(), "keys/tree.htm")));
