@@ -12,7 +12,9 @@
 #    wrong: warnings are passed on as CMake warnings, errors stop the build.
 #    chmcmd exits with 0 even when it fails, so the written file is checked too.
 # 4. Writes the standard second GUID into the file's header (see below).
-# 5. Copies the compiled file to OUTPUT.
+# 5. Writes the right first listing chunk into the directory's header (see below), and checks
+#    that the directory's listing chunks are all read from there.
+# 6. Copies the compiled file to OUTPUT.
 
 foreach(_var CHMCMD ICONV SOURCE_DIR STAGE_DIR PROJECT_FILE FILES OUTPUT)
   if(NOT DEFINED ${_var} OR "${${_var}}" STREQUAL "")
@@ -119,7 +121,74 @@ if(NOT _header STREQUAL "${_guid1}${_guid2}")
   message(FATAL_ERROR "Help: ${_compiled} has an unexpected header (GUIDs ${_header})")
 endif()
 
-# 5. Into the program directory.
+# 5. The directory's header names the first and the last of its listing chunks ("PMGL"); a reader
+#    reads from the first to the last. Once the directory spans more than one chunk (about 190
+#    objects), chmcmd names the second chunk as the first, and a reader skips chunk 0 and every
+#    object listed there (the compiler's record, the first pages). The first listing chunk is
+#    written anew as the first chunk that is one; any other layout of chunks (one that is no
+#    listing chunk between the first and the last, none at all) stops the build.
+function(_chm_dword _file _offset _var)
+  file(READ "${_file}" _hex OFFSET ${_offset} LIMIT 4 HEX)
+  string(REGEX REPLACE "^(..)(..)(..)(..)$" "\\4\\3\\2\\1" _hex "${_hex}")
+  math(EXPR _value "0x${_hex}")
+  set(${_var} ${_value} PARENT_SCOPE)
+endfunction()
+_chm_dword("${_chm}" 72 _dir) # the directory's offset (its upper half is 0 in any file we make)
+file(READ "${_chm}" _itsp OFFSET ${_dir} LIMIT 4 HEX)
+if(NOT _itsp STREQUAL "49545350") # "ITSP"
+  message(FATAL_ERROR "Help: ${_compiled} has no directory header where its header says")
+endif()
+math(EXPR _at "${_dir} + 16")
+_chm_dword("${_chm}" ${_at} _chunk_size)
+math(EXPR _at "${_dir} + 36")
+_chm_dword("${_chm}" ${_at} _last)
+math(EXPR _at "${_dir} + 44")
+_chm_dword("${_chm}" ${_at} _chunks)
+set(_first -1)
+set(_listing "")
+math(EXPR _top "${_chunks} - 1")
+foreach(_i RANGE 0 ${_top})
+  math(EXPR _at "${_dir} + 84 + ${_i} * ${_chunk_size}")
+  file(READ "${_chm}" _sig OFFSET ${_at} LIMIT 4 HEX)
+  if(_sig STREQUAL "504d474c") # "PMGL"
+    list(APPEND _listing ${_i})
+    if(_first EQUAL -1)
+      set(_first ${_i})
+    endif()
+  endif()
+endforeach()
+list(LENGTH _listing _count)
+math(EXPR _span "${_last} - ${_first} + 1")
+if(_first EQUAL -1 OR NOT _span EQUAL _count OR _last GREATER_EQUAL _chunks)
+  message(FATAL_ERROR "Help: ${_compiled}'s directory has listing chunks ${_listing}, its header names ${_last} as the last")
+endif()
+math(EXPR _at "${_dir} + 32")
+_chm_dword("${_chm}" ${_at} _recorded)
+if(NOT _recorded EQUAL _first)
+  math(EXPR _b0 "${_first} % 256")
+  math(EXPR _b1 "${_first} / 256 % 256")
+  math(EXPR _b2 "${_first} / 65536 % 256")
+  math(EXPR _b3 "${_first} / 16777216 % 256")
+  foreach(_k 0 1 2 3)
+    if(_b${_k} EQUAL 0)
+      # a NUL cannot be written by CMake's string(ASCII); copy one from /dev/zero
+      execute_process(COMMAND dd if=/dev/zero "of=${_chm}" bs=1 "seek=${_at}" count=1 conv=notrunc status=none)
+    else()
+      string(ASCII ${_b${_k}} _byte)
+      file(WRITE "${STAGE_DIR}/chunk-byte" "${_byte}")
+      execute_process(COMMAND dd "if=${STAGE_DIR}/chunk-byte" "of=${_chm}" bs=1 "seek=${_at}" count=1 conv=notrunc
+                              status=none)
+    endif()
+    math(EXPR _at "${_at} + 1")
+  endforeach()
+  math(EXPR _at "${_dir} + 32")
+  _chm_dword("${_chm}" ${_at} _recorded)
+  if(NOT _recorded EQUAL _first)
+    message(FATAL_ERROR "Help: cannot write the first listing chunk into ${_compiled}")
+  endif()
+endif()
+
+# 6. Into the program directory.
 get_filename_component(_out_dir "${OUTPUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${_out_dir}")
 execute_process(

@@ -33,6 +33,10 @@ inline QString keys()
 {
     return QStringLiteral(TEST_KEYS_BOOK);
 }
+inline QString large()
+{
+    return QStringLiteral(TEST_LARGE_BOOK);
+}
 inline QString bookSources()
 {
     return QStringLiteral(TEST_BOOK_SOURCES);

@@ -436,6 +436,22 @@ private slots:
         QFETCH(QString, refusal);
         QCOMPARE(helpviewer::pageSizeRefusal(bytes), refusal);
     }
+
+    // A book of 250 pages, compiled as the program's own is: its directory spans several chunks,
+    // and every page, the compiler's record (title, start page) and the contents are found, the
+    // first chunk's as the last's.
+    void bookOfManyPages()
+    {
+        REQUIRE_BUILT(books::large());
+        const HelpBook book(books::large());
+        QCOMPARE(book.title(), "Large");
+        QCOMPARE(book.homeUrl().toString(), "chm:/page1.htm");
+        QCOMPARE(book.contents().size(), 250);
+        for (int i = 1; i <= 250; ++i) {
+            const QString page = book.page(book.urlOf(QStringLiteral("page%1.htm").arg(i)));
+            QVERIFY2(page.contains(QStringLiteral("<p>Page %1 of 250.</p>").arg(i)), qPrintable(page));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHelpBook)
