@@ -81,6 +81,12 @@ QVariant HelpBrowser::picture(const QUrl &name)
     if (known != m_pictures.cend())
         return *known;
     QByteArray data = m_book->data(name);
+    if (data.isEmpty()) {
+        // one image shared by every picture the file lacks
+        static const QImage missing = missingPicture();
+        m_pictures.insert(name, missing);
+        return missing;
+    }
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
     QImage image;

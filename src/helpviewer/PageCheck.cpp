@@ -60,6 +60,12 @@ qsizetype tagEnd(const QString &html, qsizetype at)
     return html.size();
 }
 
+QString tooMuchInTables()
+{
+    return QStringLiteral("слишком много текста во вложенных таблицах (больше %1 с учётом вложенности)")
+        .arg(PageBounds::mostInTables);
+}
+
 } // namespace
 
 QString pageSizeRefusal(qint64 bytes)
@@ -78,6 +84,8 @@ QString pageRefusal(const QString &html)
     int depth = 0;
     int tables = 0;
     qsizetype elements = 0;
+    qsizetype pictures = 0;
+    qint64 inTables = 0; // words and elements, each counted 2^tables
     qsizetype words = 0;
     qsizetype word = 0; // characters of the word being read
     qsizetype at = 0;
@@ -90,6 +98,8 @@ QString pageRefusal(const QString &html)
             } else if (++word == 1) {
                 if (++words > PageBounds::mostWords)
                     return QStringLiteral("больше %1 слов").arg(PageBounds::mostWords);
+                if ((inTables += qint64(1) << tables) > PageBounds::mostInTables)
+                    return tooMuchInTables();
             } else if (word > PageBounds::longestWord) {
                 return QStringLiteral("слово длиннее %1 знаков").arg(PageBounds::longestWord);
             }
@@ -111,8 +121,12 @@ QString pageRefusal(const QString &html)
         const QStringView name = QStringView(html).mid(nameStart, nameEnd - nameStart);
         if (name.isEmpty()) {
             // A '<' that opens no tag is text.
-            if (++word == 1 && ++words > PageBounds::mostWords)
-                return QStringLiteral("больше %1 слов").arg(PageBounds::mostWords);
+            if (++word == 1) {
+                if (++words > PageBounds::mostWords)
+                    return QStringLiteral("больше %1 слов").arg(PageBounds::mostWords);
+                if ((inTables += qint64(1) << tables) > PageBounds::mostInTables)
+                    return tooMuchInTables();
+            }
             ++at;
             continue;
         }
@@ -131,6 +145,10 @@ QString pageRefusal(const QString &html)
         }
         if (++elements > PageBounds::mostElements)
             return QStringLiteral("больше %1 элементов").arg(PageBounds::mostElements);
+        if ((inTables += qint64(1) << tables) > PageBounds::mostInTables)
+            return tooMuchInTables();
+        if (name.compare(QLatin1StringView("img"), Qt::CaseInsensitive) == 0 && ++pictures > PageBounds::mostPictures)
+            return QStringLiteral("больше %1 картинок").arg(PageBounds::mostPictures);
         // What a script or a style block holds is no text of the page.
         if (isOneOf(name, {"script", "style"})) {
             const QString endTag = QStringLiteral("</") + name.toString();

@@ -361,10 +361,10 @@ private slots:
         QTest::addColumn<QString>("refusal");
         const QString nesting = "элементы вложены друг в друга глубже 256 уровней";
         const QString tables = "таблицы вложены друг в друга глубже 10 уровней";
-        const QString word = "слово длиннее 10000 знаков";
+        const QString word = "слово длиннее 300 знаков";
         const QString words = "больше 200000 слов";
         const QString elements = "больше 50000 элементов";
-        const QString size = "слишком большая страница (%1 знаков, предел 2097152)";
+        const QString size = "слишком большая страница (%1 знаков, предел 1048576)";
         QTest::newRow("a page of the program's kind")
             << "<html><head><title>Т</title><link rel=stylesheet href=\"a.css\"></head><body><h1>Т</h1><p>Текст "
                "<b>жирный</b><br><img src=\"a.png\"/><table><tr><td>1<td>2</table></body></html>"
@@ -387,32 +387,50 @@ private slots:
             << inBody(repeated("<table><tr><td>x", 11) + repeated("</td></tr></table>", 11)) << tables;
         QTest::newRow("30 tables inside each other")
             << inBody(repeated("<TABLE><TR><TD>x", 30) + repeated("</TD></TR></TABLE>", 30)) << tables;
+        // Inside three tables a word counts 8 times: the html and body elements, the first table 1
+        // each, its row and cell 2, the second table 2, its row and cell 4, the third 4, its row
+        // and cell 8 (37 in all), then 62,495 words of 8: 499,997; three breaks before make
+        // 500,000.
+        const QString threeTables =
+            repeated("<table><tr><td>", 3) + repeated("ab ", 62495) + repeated("</td></tr></table>", 3);
+        const QString inTables = "слишком много текста во вложенных таблицах (больше 500000 с учётом вложенности)";
+        QTest::newRow("words inside three tables up to the bound") << inBody("<br><br><br>" + threeTables) << "";
+        QTest::newRow("words inside three tables one past the bound")
+            << inBody("<br><br><br><br>" + threeTables) << inTables;
+        QTest::newRow("1,000 words inside 10 tables")
+            << inBody(repeated("<table><tr><td>", 10) + repeated("ab ", 1000) + repeated("</td></tr></table>", 10))
+            << inTables;
         QTest::newRow("tables one after another are no nesting")
             << inBody(repeated("<table><tr><td>x</td></tr></table>", 100)) << "";
-        QTest::newRow("a word of 10,000 letters") << inBody(QString(10000, 'a')) << "";
-        QTest::newRow("a word of 10,001 letters") << inBody(QString(10001, 'a')) << word;
+        QTest::newRow("a word of 300 letters") << inBody(QString(300, 'a')) << "";
+        QTest::newRow("a word of 301 letters") << inBody(QString(301, 'a')) << word;
+        QTest::newRow("a page of words of 300 letters") << inBody(repeated(QString(300, 'a') + ' ', 3400)) << "";
         QTest::newRow("a word of 1,000,000 letters") << inBody(QString(1000000, 'a')) << word;
-        QTest::newRow("a word of 3,000,000 letters")
-            << inBody(QString(3000000, 'a')) << "слишком большая страница (3000026 знаков, предел 2097152)";
+        QTest::newRow("a word of 3,000,000 letters") << inBody(QString(3000000, 'a')) << size.arg(3000026);
         QTest::newRow("a word goes on across marks")
-            << inBody(QString(5000, 'a') + "<b>" + QString(5001, 'a') + "</b>") << word;
+            << inBody(QString(150, 'a') + "<b>" + QString(151, 'a') + "</b>") << word;
         QTest::newRow("a word goes on across a blank that does not break")
-            << inBody(QString(5000, 'a') + QChar(0xa0) + QString(5000, 'a')) << word;
-        QTest::newRow("a block ends a word") << inBody(QString(6000, 'a') + "<br>" + QString(6000, 'a')) << "";
+            << inBody(QString(150, 'a') + QChar(0xa0) + QString(150, 'a')) << word;
+        QTest::newRow("a block ends a word") << inBody(QString(200, 'a') + "<br>" + QString(200, 'a')) << "";
         QTest::newRow("200,000 words") << inBody(repeated("ab ", 200000)) << "";
         QTest::newRow("200,001 words") << inBody(repeated("ab ", 200001)) << words;
-        QTest::newRow("1,000,000 words") << inBody(repeated("a ", 1000000)) << words;
+        QTest::newRow("200,001 words of one letter") << inBody(repeated("a ", 200001)) << words;
+        QTest::newRow("1,000,000 words") << inBody(repeated("a ", 1000000)) << size.arg(2000026);
         QTest::newRow("a style block and a script are no words")
-            << "<html><head><style>" + QString(20000, 'a') + "</style><script>" + repeated("<div>", 300) +
+            << "<html><head><style>" + QString(2000, 'a') + "</style><script>" + repeated("<div>", 300) +
                    "</script></head><body>x</body></html>"
             << "";
         QTest::newRow("a comment holds nothing") << inBody("<!--" + repeated("<div>", 300) + "-->") << "";
+        QTest::newRow("1,000 pictures") << inBody(repeated("<img src=\"a.png\">", 1000)) << "";
+        QTest::newRow("1,001 pictures") << inBody(repeated("<IMG src=\"a.png\">", 1001)) << "больше 1000 картинок";
+        QTest::newRow("10,000 pictures the file lacks")
+            << inBody(repeated("<img src=\"missing\">", 10000)) << "больше 1000 картинок";
         QTest::newRow("50,000 elements") << inBody(repeated("<br>", 49998)) << "";
         QTest::newRow("50,001 elements") << inBody(repeated("<br>", 49999)) << elements;
         const QString sized = inBody("");
-        QTest::newRow("2 MiB of page") << inBody(QString(2097152 - sized.size(), ' ')) << "";
-        QTest::newRow("one character more than 2 MiB")
-            << inBody(QString(2097152 - sized.size() + 1, ' ')) << size.arg(2097152 + 1);
+        QTest::newRow("1 MiB of page") << inBody(QString(1048576 - sized.size(), ' ')) << "";
+        QTest::newRow("one character more than 1 MiB")
+            << inBody(QString(1048576 - sized.size() + 1, ' ')) << size.arg(1048576 + 1);
     }
     void pageBounds()
     {
@@ -425,10 +443,10 @@ private slots:
     {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("2 MiB") << qint64(2097152) << "";
-        QTest::newRow("2 MiB and a byte")
-            << qint64(2097153) << "слишком большая страница (2097153 байт, предел 2097152 байт)";
-        QTest::newRow("40 MB") << qint64(40000000) << "слишком большая страница (40000000 байт, предел 2097152 байт)";
+        QTest::newRow("1 MiB") << qint64(1048576) << "";
+        QTest::newRow("1 MiB and a byte")
+            << qint64(1048577) << "слишком большая страница (1048577 байт, предел 1048576 байт)";
+        QTest::newRow("40 MB") << qint64(40000000) << "слишком большая страница (40000000 байт, предел 1048576 байт)";
     }
     void pageSizeBound()
     {
