@@ -142,11 +142,13 @@ QString synthetic(const QString &dir, const QStringList &vocabulary, int pages, 
                         .arg(p)
                         .arg(name);
     }
-    write(QStringLiteral("big.hhc"), QStringLiteral("<HTML><BODY><UL>\n") + contents + QStringLiteral("</UL></BODY></HTML>\n"));
-    write(QStringLiteral("big.hhp"), QStringLiteral("[OPTIONS]\nCompiled file=big.chm\nContents file=big.hhc\n"
-                                                    "Default topic=p0000.htm\nLanguage=0x419 Russian\nTitle=Большая\n"
-                                                    "Full-text search=No\nBinary TOC=No\nBinary Index=No\n\n[FILES]\n") +
-                                         files);
+    write(QStringLiteral("big.hhc"),
+          QStringLiteral("<HTML><BODY><UL>\n") + contents + QStringLiteral("</UL></BODY></HTML>\n"));
+    write(QStringLiteral("big.hhp"),
+          QStringLiteral("[OPTIONS]\nCompiled file=big.chm\nContents file=big.hhc\n"
+                         "Default topic=p0000.htm\nLanguage=0x419 Russian\nTitle=Большая\n"
+                         "Full-text search=No\nBinary TOC=No\nBinary Index=No\n\n[FILES]\n") +
+              files);
     QProcess chmcmd;
     chmcmd.setWorkingDirectory(dir);
     chmcmd.start(QStringLiteral("chmcmd"), {QStringLiteral("big.hhp")});
@@ -202,7 +204,8 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const long long start = bench::monotonicNs();
     const QString big = synthetic(dir.path(), vocabulary, pages, kilobytes * 1024);
-    std::printf("(the synthetic file of %d pages compiled in %.1f s)\n", pages, ms(bench::monotonicNs() - start) / 1000);
+    std::printf("(the synthetic file of %d pages compiled in %.1f s)\n", pages,
+                ms(bench::monotonicNs() - start) / 1000);
     measure("synthetic", big, queries, std::max(1, runs / 10));
     return 0;
 }

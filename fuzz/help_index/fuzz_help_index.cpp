@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = helpviewer::decodeHtml(bytes, 1251);
 
     // As a keyword index: pages "exist" by a rule of the input's own, so that some are left out.
-    const helpviewer::KeywordIndex index = helpviewer::parseKeywordIndex(
-        text, [](const QString &local) { return local.size() % 3 != 0; });
+    const helpviewer::KeywordIndex index =
+        helpviewer::parseKeywordIndex(text, [](const QString &local) { return local.size() % 3 != 0; });
     using helpviewer::SitemapBounds;
     if (index.entries.size() > SitemapBounds::mostEntries)
         fail("more entries than the bound");

@@ -2,8 +2,8 @@
 
 #include "Contents.h"
 #include "Encoding.h"
-#include "PageCheck.h"
 #include "HelpBook.h"
+#include "PageCheck.h"
 #include "PageText.h"
 #include "Search.h"
 
@@ -130,11 +130,11 @@ KeywordIndex parseKeywordIndex(const QString &sitemapText, const std::function<b
                            .arg(SitemapBounds::mostEntries)
                            .arg(SitemapBounds::largestText);
     if (sitemap.cutDeep)
-        index.notes << QStringLiteral("ключевые слова глубже %1 уровней показаны на уровне %1")
-                           .arg(SitemapBounds::deepest);
+        index.notes
+            << QStringLiteral("ключевые слова глубже %1 уровней показаны на уровне %1").arg(SitemapBounds::deepest);
     if (droppedPages)
-        index.notes << QStringLiteral("ссылок указателя на страницы, которых нет в файле: %1, они пропущены")
-                           .arg(droppedPages);
+        index.notes
+            << QStringLiteral("ссылок указателя на страницы, которых нет в файле: %1, они пропущены").arg(droppedPages);
     if (nowhere)
         index.notes << QStringLiteral("ключевых слов, которые никуда не ведут: %1, они пропущены").arg(nowhere);
     if (emptyEntries)

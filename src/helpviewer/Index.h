@@ -30,12 +30,6 @@ struct IndexEntry
     int level = 0; // 0: a keyword; 1: a sub-keyword of the keyword above it; …
     QList<IndexPage> pages;
     QString seeAlso; // another keyword this one sends the reader to
-
-    bool operator==(const IndexEntry &other) const
-    {
-        return keyword == other.keyword && level == other.level && seeAlso == other.seeAlso &&
-               pages.size() == other.pages.size();
-    }
 };
 
 struct KeywordIndex

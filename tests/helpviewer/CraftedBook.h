@@ -33,11 +33,12 @@ public:
             }
         }
         write("Crafted.hhc", cp1251.encode("<HTML><BODY><UL>\n" + contents + "</UL></BODY></HTML>\n"));
-        write("Crafted.hhp", cp1251.encode(QStringLiteral("[OPTIONS]\nCompiled file=Crafted.chm\nContents file=Crafted.hhc\n"
-                                                          "Index file=Crafted.hhk\nDefault topic=index.htm\n"
-                                                          "Language=0x419 Russian\nTitle=Подделка\nFull-text search=No\n"
-                                                          "Binary TOC=No\nBinary Index=No\n\n[FILES]\n") +
-                                           list));
+        write("Crafted.hhp",
+              cp1251.encode(QStringLiteral("[OPTIONS]\nCompiled file=Crafted.chm\nContents file=Crafted.hhc\n"
+                                           "Index file=Crafted.hhk\nDefault topic=index.htm\n"
+                                           "Language=0x419 Russian\nTitle=Подделка\nFull-text search=No\n"
+                                           "Binary TOC=No\nBinary Index=No\n\n[FILES]\n") +
+                            list));
         QProcess chmcmd;
         chmcmd.setWorkingDirectory(m_dir.path());
         chmcmd.start(QStringLiteral(TORKAN_CHMCMD), {QStringLiteral("Crafted.hhp")});

@@ -105,9 +105,8 @@ private slots:
     {
         QCOMPARE(pathsOf(m_index.entries), QStringList({"Gh", "Единица", "Ёлочное зацепление", "Зуб", "Зуб / высота",
                                                         "Зуб / число", "Передача", "Передача / зубчатая", "Шестерня"}));
-        QCOMPARE(m_index.notes,
-                 QStringList({"ссылок указателя на страницы, которых нет в файле: 1, они пропущены",
-                              "ключевых слов, которые никуда не ведут: 1, они пропущены"}));
+        QCOMPARE(m_index.notes, QStringList({"ссылок указателя на страницы, которых нет в файле: 1, они пропущены",
+                                             "ключевых слов, которые никуда не ведут: 1, они пропущены"}));
     }
 
     void lookups_data()
@@ -234,8 +233,8 @@ private slots:
         QTest::newRow("one level deeper")
             << nested(deepest + 1) << deepest + 1 << deepest - 1 << 10 << false << 1 << cutDeep;
         QTest::newRow("10,000 levels") << nested(10'000) << 10'000 << deepest - 1 << 12 << false << 1 << cutDeep;
-        QTest::newRow("30,000 levels")
-            << nested(30'000) << most << deepest - 1 << 13 << false << 1 << cutShort + "\n" + cutDeep;
+        QTest::newRow("30,000 levels") << nested(30'000) << most << deepest - 1 << 13 << false << 1
+                                       << cutShort + "\n" + cutDeep;
         QTest::newRow("30,000 lists opened with nothing in them")
             << sitemap(QString("<UL>").repeated(30'000) + entry("внутри")) << 1 << 0 << 6 << false << 1 << cutDeep;
         const qsizetype largest = SitemapBounds::largestText;
@@ -246,17 +245,17 @@ private slots:
                        "<param name=\"See Also\" value=\"Б\"></OBJECT><LI><OBJECT type=\"text/sitemap\">"
                        "<param name=\"Name\" value=\"Б\"><param name=\"See Also\" value=\"А\"></OBJECT>")
             << 2 << 0 << 1 << false << 0 << "";
-        QTest::newRow("pointing nowhere") << sitemap(entry("никуда", "missing.htm") + entry("пусто", "")) << 0 << 0 << 0
-                                          << false << 0
-                                          << "ссылок указателя на страницы, которых нет в файле: 2, они пропущены\n"
-                                             "ключевых слов, которые никуда не ведут: 2, они пропущены";
+        QTest::newRow("pointing nowhere")
+            << sitemap(entry("никуда", "missing.htm") + entry("пусто", "")) << 0 << 0 << 0 << false << 0
+            << "ссылок указателя на страницы, которых нет в файле: 2, они пропущены\n"
+               "ключевых слов, которые никуда не ведут: 2, они пропущены";
         QTest::newRow("a heading that leads on through its sub-keywords")
             << sitemap("<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Раздел\"></OBJECT><UL>" +
                        entry("часть") + "</UL>")
             << 2 << 1 << 6 << false << 1 << "";
         QTest::newRow("no keyword")
-            << sitemap("<LI><OBJECT type=\"text/sitemap\"><param name=\"Local\" value=\"a.htm\"></OBJECT>") << 0
-            << 0 << 0 << false << 0 << "записей указателя без ключевого слова: 1, они пропущены";
+            << sitemap("<LI><OBJECT type=\"text/sitemap\"><param name=\"Local\" value=\"a.htm\"></OBJECT>") << 0 << 0
+            << 0 << false << 0 << "записей указателя без ключевого слова: 1, они пропущены";
         QTest::newRow("bare values, no end tags")
             << "<ul><li><object type=text/sitemap><param name=Name value=Голый><param name=Local value=a.htm>" << 1 << 0
             << 5 << false << 1 << "";
@@ -309,7 +308,7 @@ private slots:
     // searched, each cut said, the rest of the file as it was.
     void craftedBooks_data()
     {
-        QTest::addColumn<QString>("index");       // the .hhk's body
+        QTest::addColumn<QString>("index");        // the .hhk's body
         QTest::addColumn<QByteArray>("extraPage"); // the body of a second page, "odd.htm"
         QTest::addColumn<int>("keywords");
         QTest::addColumn<QString>("indexNote");  // a line the index's notes hold; empty: none
@@ -323,17 +322,17 @@ private slots:
         for (int i = 0; i < 100'000; ++i)
             many += entry(QStringLiteral("слово %1").arg(i), "odd.htm");
         QTest::newRow("100,000 keywords") << many << plain << 20'000 << cutShort << 2 << "";
-        QTest::newRow("a keyword of 1 MB") << entry(QString(1024 * 1024, QChar(0x0436)), "odd.htm") << plain << 1
-                                           << "" << 2 << "";
+        QTest::newRow("a keyword of 1 MB")
+            << entry(QString(1024 * 1024, QChar(0x0436)), "odd.htm") << plain << 1 << "" << 2 << "";
         QTest::newRow("a cycle of see-also")
             << "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"А\"><param name=\"See Also\" "
                "value=\"Б\"></OBJECT><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Б\">"
                "<param name=\"See Also\" value=\"А\"></OBJECT>"
             << plain << 2 << "" << 2 << "";
-        QTest::newRow("pointing nowhere") << entry("никуда", "missing.htm") + entry("наружу", "http://example.ru/") +
-                                                 entry("в корень", "/") + entry("есть", "odd.htm")
-                                          << plain << 1 << "ключевых слов, которые никуда не ведут: 3, они пропущены"
-                                          << 2 << "";
+        QTest::newRow("pointing nowhere")
+            << entry("никуда", "missing.htm") + entry("наружу", "http://example.ru/") + entry("в корень", "/") +
+                   entry("есть", "odd.htm")
+            << plain << 1 << "ключевых слов, которые никуда не ведут: 3, они пропущены" << 2 << "";
         QTest::newRow("broken tags") << entry("целое", "odd.htm") + "<LI><OBJECT type=\"text/sitemap\"><param "
                                                                     "name=\"Name\" value=\"оборвано"
                                      << plain << 1 << "ключевых слов, которые никуда не ведут: 1, они пропущены" << 2
@@ -344,12 +343,11 @@ private slots:
             << entry("есть", "odd.htm")
             << QByteArray("<p>") + QByteArray("x").repeated(helpviewer::PageBounds::largestPage) << 1 << "" << 1
             << refused;
-        QTest::newRow("deeply nested tags") << entry("есть", "odd.htm") << QByteArray("<div>").repeated(100'000)
-                                            << 1 << "" << 1 << refused;
-        QTest::newRow("bytes no code page has") << entry("есть", "odd.htm")
-                                                << books::cp1251("<p>до ") + "\x98\x98\x98" +
-                                                       books::cp1251(" после</p>")
-                                                << 1 << "" << 2 << "";
+        QTest::newRow("deeply nested tags")
+            << entry("есть", "odd.htm") << QByteArray("<div>").repeated(100'000) << 1 << "" << 1 << refused;
+        QTest::newRow("bytes no code page has")
+            << entry("есть", "odd.htm") << books::cp1251("<p>до ") + "\x98\x98\x98" + books::cp1251(" после</p>") << 1
+            << "" << 2 << "";
     }
     void craftedBooks()
     {
