@@ -305,6 +305,14 @@ void HelpWindow::fillIndex()
     ui->indexList->expandAll();
     if (ui->indexList->topLevelItemCount() > 0)
         ui->indexList->setCurrentItem(ui->indexList->topLevelItem(0));
+    // What the list cannot show by itself: that nothing starts with what was typed.
+    m_indexStatus = new QLabel(ui->indexTab);
+    m_indexStatus->setObjectName(QStringLiteral("indexStatus"));
+    m_indexStatus->setAccessibleName(QStringLiteral("Итог поиска в указателе"));
+    m_indexStatus->setWordWrap(true);
+    m_indexStatus->setTextFormat(Qt::PlainText);
+    m_indexStatus->hide();
+    ui->indexLayout->insertWidget(ui->indexLayout->indexOf(ui->indexList), m_indexStatus);
     const bool any = !m_index.entries.isEmpty();
     ui->indexShow->setEnabled(any);
     ui->indexEdit->setEnabled(any);
@@ -327,6 +335,8 @@ void HelpWindow::filterIndex(const QString &typed)
     if (current)
         ui->indexList->scrollToItem(current, QAbstractItemView::PositionAtTop);
     ui->indexShow->setEnabled(current != nullptr);
+    m_indexStatus->setText(QStringLiteral("Нет ключевых слов, начинающихся с «%1»").arg(typed.trimmed().left(100)));
+    m_indexStatus->setVisible(!current && !typed.trimmed().isEmpty());
 }
 
 void HelpWindow::keywordChosen()

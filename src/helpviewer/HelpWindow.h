@@ -14,6 +14,7 @@
 class QTreeWidgetItem;
 class QTreeWidget;
 class QThread;
+class QLabel;
 
 namespace Ui {
 class HelpWindow;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<SearchIndex> m_built;
     bool m_searchWaiting = false;
     FindBar *m_findBar = nullptr;
+    QLabel *m_indexStatus = nullptr;
     QFont m_pageFont;
     int m_zoom = 100;
     // The page whose hits are to be marked when it is shown, and the words marked.

@@ -196,6 +196,25 @@ private slots:
         QCOMPARE(indexEdit->text(), edit);
     }
 
+    // Nothing starting with what was typed: said above the empty list, gone once something matches.
+    void indexSaysWhenNothingMatches()
+    {
+        QVERIFY(open(books::keys()));
+        keys(QKeySequence(Qt::ALT | Qt::Key_2));
+        auto *indexEdit = child<QLineEdit>("indexEdit");
+        QTRY_COMPARE(QApplication::focusWidget(), indexEdit);
+        auto *status = child<QLabel>("indexStatus");
+        QVERIFY(!status->isVisible());
+        type(indexEdit, "червяк");
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), "Нет ключевых слов, начинающихся с «червяк»");
+        QVERIFY(!child<QPushButton>("indexShow")->isEnabled());
+        indexEdit->clear();
+        type(indexEdit, "зу");
+        QVERIFY(!status->isVisible());
+        QVERIFY(child<QPushButton>("indexShow")->isEnabled());
+    }
+
     // A keyword of two pages asks which one, with the pages' titles; the one picked is shown.
     void severalPagesAsk()
     {
