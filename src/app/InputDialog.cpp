@@ -26,11 +26,16 @@ void InputDialog::finish()
     if (!isVisible())
         return;
     reject();
-    // The focus goes back to the main window, which is asked for it at once rather than when the
-    // window manager comes to it on its own after the dialog's window is gone.
+    // The window manager hands the focus back to the main window a moment later; a result window
+    // opened before that is drawn inactive and drawn again when the news arrives, and the news goes
+    // round every open window once more. The main window is the one the manager gives the focus to,
+    // so Qt is told at once. (QWidget::activateWindow only asks the window manager, whose answer
+    // comes after the result window is drawn: with 300 windows open under openbox, "Рассчитать" took
+    // up to 1 ms more per hundred open windows that way. QApplication::setActiveWindow is deprecated
+    // from Qt 6.5, where this is to be looked at again.)
     QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
     if (main && main->isVisible() && !QApplication::activeModalWidget() && !QApplication::activeWindow())
-        main->activateWindow();
+        QApplication::setActiveWindow(main);
 }
 
 void InputDialog::btnHelpClick()

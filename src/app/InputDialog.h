@@ -25,8 +25,8 @@ public:
 
     QMdiArea *frame() const { return m_frame; }
 
-    // Closes the dialog as its close button does (its modal showing ends, rejected) and asks for the
-    // main window to be made the active one. The dialog keeps its native window: the next showing maps that
+    // Closes the dialog as its close button does (its modal showing ends, rejected) and makes the
+    // main window the active one. The dialog keeps its native window: the next showing maps that
     // window again, where a closed one is destroyed and the window manager has a new window to take
     // on, frame and place each time.
     void finish();
