@@ -400,6 +400,33 @@ private slots:
         shownTip.setHtml(item->toolTip(0));
         QCOMPARE(shownTip.toPlainText(), "<b>Таблицы</b> в таблицах");
     }
+
+    // Contents nested 70 levels deep: the tree holds 64 levels, the entries below the 64th listed
+    // beside it in their order, and the entry after the deep part back at the top.
+    void contentsCutAtTheirDepth()
+    {
+        REQUIRE_BUILT(books::hostile());
+        QVERIFY(open(books::hostile()));
+        QTreeWidgetItem *item = entry("Уровень 1");
+        QVERIFY(item);
+        int depth = 1;
+        while (item->childCount() > 0 && item->child(0)->childCount() > 0) {
+            item = item->child(0);
+            ++depth;
+        }
+        QCOMPARE(depth, 63);
+        QStringList deepest;
+        for (int i = 0; i < item->childCount(); ++i)
+            deepest << item->child(i)->text(0);
+        QStringList expected;
+        for (int level = 64; level <= 70; ++level)
+            expected << QStringLiteral("Уровень %1").arg(level);
+        QCOMPARE(deepest, expected);
+        QCOMPARE(tree()->topLevelItem(tree()->topLevelItemCount() - 1)->text(0), "После глубины");
+        // the tree shows the deepest level, laid out
+        tree()->scrollToItem(item->child(6));
+        QVERIFY(tree()->visualItemRect(item->child(6)).isValid());
+    }
 };
 
 TORKAN_TEST_MAIN(TestHelpWindow)
