@@ -329,6 +329,8 @@ class TestOddFiles : public QObject
             QFile f(file);
             if (!f.open(QIODevice::WriteOnly) || !f.resize(ChmFile::largestFile + 1))
                 qFatal("cannot make a sparse file");
+        } else if (what == "the hostile book") {
+            QFile::copy(books::hostile(), file);
         } else if (what.startsWith("cut at ")) {
             testsupport::writeBytes(file, books::bytesOf(books::torkan()).left(what.mid(7).toInt()));
         } else {
@@ -561,6 +563,8 @@ private slots:
                                                              << "";
         QTest::newRow("a reset interval of nothing") << "reset interval: none"
                                                      << "";
+        QTest::newRow("pages naming files outside, tables too deep, contents 70 levels deep") << "the hostile book"
+                                                                                              << "";
     }
     void viewerProcess()
     {
