@@ -325,6 +325,68 @@ private slots:
         QTRY_VERIFY(w->geometry().bottom() <= area->viewport()->height());
     }
 
+    // The frame follows the focus into a child window larger than itself: the control that takes the
+    // focus is then whole in view; one larger than the view shows its top left corner. Rows at the
+    // view's own size and a pixel past it.
+    void frameFollowsTheFocus_data()
+    {
+        QTest::addColumn<QPoint>("where"); // in view sizes from the window's top left
+        QTest::addColumn<QSize>("grow");   // the control's size: 80 × 24 plus the view's size times this
+        QTest::addColumn<QSize>("plus");   // and these pixels
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("below and right of the view") << QPoint(1, 1) << QSize(0, 0) << QSize(0, 0) << true;
+        QTest::newRow("below the view") << QPoint(0, 1) << QSize(0, 0) << QSize(0, 0) << true;
+        QTest::newRow("right of the view") << QPoint(1, 0) << QSize(0, 0) << QSize(0, 0) << true;
+        QTest::newRow("as large as the view") << QPoint(1, 1) << QSize(1, 1) << QSize(-80, -24) << true;
+        QTest::newRow("a pixel taller than the view") << QPoint(1, 1) << QSize(1, 1) << QSize(-80, -23) << false;
+    }
+    void frameFollowsTheFocus()
+    {
+        QFETCH(QPoint, where);
+        QFETCH(QSize, grow);
+        QFETCH(QSize, plus);
+        QFETCH(bool, whole);
+        QMdiArea *area = Main_Menu->mdiArea();
+        const QSize view = area->viewport()->size();
+        auto *content = new QWidget;
+        content->setFixedSize(view * 3);
+        auto *first = new QPushButton(QStringLiteral("Первая"), content);
+        first->setGeometry(0, 0, 80, 24);
+        auto *target = new QPushButton(QStringLiteral("Печатать"), content);
+        target->setGeometry(QRect(QPoint(where.x() * view.width(), where.y() * view.height()),
+                                  QSize(80 + grow.width() * view.width() + plus.width(),
+                                        24 + grow.height() * view.height() + plus.height())));
+        QMdiSubWindow *w = area->addSubWindow(content);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        Main_Menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Main_Menu));
+        area->setActiveSubWindow(w);
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasFocus());
+        QVERIFY(area->viewport()->rect().contains(QRect(first->mapTo(area->viewport(), QPoint()), first->size())));
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        const QRect at(target->mapTo(area->viewport(), QPoint()), target->size());
+        const QString seen = QStringLiteral("%1,%2 %3×%4 in %5×%6")
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(at.width())
+                                 .arg(at.height())
+                                 .arg(view.width())
+                                 .arg(view.height());
+        if (whole)
+            QVERIFY2(area->viewport()->rect().contains(at), qPrintable(seen));
+        else
+            QVERIFY2(at.topLeft() == QPoint(at.x(), 0) && area->viewport()->rect().contains(at.topLeft()),
+                     qPrintable(seen));
+        // and back to the first control, as Shift+Tab would go
+        first->setFocus(Qt::BacktabFocusReason);
+        QTRY_VERIFY(first->hasFocus());
+        QVERIFY(area->viewport()->rect().contains(QRect(first->mapTo(area->viewport(), QPoint()), first->size())));
+        w->close();
+    }
+
     // A form the size of the room it opens in (the screen's available area less the main window's
     // frame) is left alone; one a pixel larger scrolls inside the dialog, and every control moves
     // into the scrolled content, whatever else the dialog holds among its children and where.
