@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <algorithm>
+#include <functional>
 
 TMain_Menu *Main_Menu = nullptr;
 
@@ -94,6 +95,30 @@ protected:
     }
 };
 
+// When the frame's view changes size (its scroll bars come or go, the main window is resized), the
+// focused control may end up behind an edge: once the frame has laid itself out again, it is brought
+// back into view.
+class KeepFocusInView : public QObject
+{
+public:
+    KeepFocusInView(QWidget *viewport, std::function<void()> bringBack)
+        : QObject(viewport), m_bringBack(std::move(bringBack))
+    {
+        viewport->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, m_bringBack, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> m_bringBack;
+};
+
 } // namespace
 
 TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMain_Menu>())
@@ -111,6 +136,7 @@ TMain_Menu::TMain_Menu(QWidget *parent) : QMainWindow(parent), ui(std::make_uniq
     // the frame (at a high scale, on a small screen) is scrolled along as Tab moves through it.
     m_focusFollowing =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { scrollToFocus(now); });
+    new KeepFocusInView(ui->mdiArea->viewport(), [this] { scrollToFocus(QApplication::focusWidget()); });
 
     platform::connectHandler(ui->cmdExit, &QAction::triggered, this, [this] { cmdExitClick(); });
     platform::connectHandler(ui->Tile1, &QAction::triggered, this, [this] { Tile1Click(); });

@@ -59,6 +59,42 @@ private slots:
         closeAllResultWindows();
     }
 
+    // The view that shrinks under the focused control (a scroll bar comes, the main window is made
+    // smaller) has the frame bring the control back into view.
+    void frameKeepsTheFocusInViewAsTheViewShrinks()
+    {
+        QMdiArea *area = Main_Menu->mdiArea();
+        const QSize mainSize = Main_Menu->size();
+        // first of the rows with child windows: QMdiArea leaves its scroll bars as they were when
+        // the last window went
+        QVERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
+        const QSize view = area->viewport()->size();
+        auto *content = new QWidget;
+        content->setFixedSize(200, 100);
+        auto *bottom = new QPushButton(QStringLiteral("Печатать"), content);
+        bottom->move(0, content->height() - bottom->height());
+        QMdiSubWindow *w = area->addSubWindow(content);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        // the window down to the view's bottom edge, its button just above that edge
+        w->move(0, view.height() - w->height());
+        Main_Menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Main_Menu));
+        area->setActiveSubWindow(w);
+        bottom->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(bottom->hasFocus());
+        const auto inView = [area, bottom] {
+            return area->viewport()->rect().contains(QRect(bottom->mapTo(area->viewport(), QPoint()), bottom->size()));
+        };
+        QVERIFY(inView());
+        Main_Menu->resize(mainSize - QSize(0, 60));
+        QTRY_VERIFY(area->viewport()->height() <= view.height() - 60);
+        QVERIFY(bottom->hasFocus());
+        QTRY_VERIFY(inView());
+        Main_Menu->resize(mainSize);
+        w->close();
+    }
+
     void buttonsAreWiredOnce()
     {
         FakeViewer viewer;
