@@ -15,8 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>

@@ -620,8 +620,7 @@ int main(int argc, char *argv[])
         if (result.measured) {
             ratios.emplace_back(row.name, result.ratio);
             ratiosToDialog.emplace_back(row.name, result.ratioToDialog);
-        }
-        else
+        } else
             ++failed;
         closeChildWindows();
         std::fflush(stdout);
@@ -633,9 +632,8 @@ int main(int argc, char *argv[])
                                              [](const auto &a, const auto &b) { return a.second < b.second; });
         std::printf("\nresult sequence ratio %.2f at most (%s), over %zu calculations  [goal <= 1.2]\n", worst.second,
                     worst.first, ratios.size());
-        const auto worstToDialog =
-            *std::max_element(ratiosToDialog.begin(), ratiosToDialog.end(),
-                              [](const auto &a, const auto &b) { return a.second < b.second; });
+        const auto worstToDialog = *std::max_element(ratiosToDialog.begin(), ratiosToDialog.end(),
+                                                     [](const auto &a, const auto &b) { return a.second < b.second; });
         std::printf("against the bare form after a bare modal dialog: ratio %.2f at most (%s)  [goal <= 1.1]\n",
                     worstToDialog.second, worstToDialog.first);
     }

@@ -34,11 +34,11 @@ using bench::monotonicNs;
 
 struct Sample
 {
-    double firstPaintMs = 0;                              // reported by the child: its start to its first painted frame
-    double menuEnabledMs = 0;                             // reported by the child: its start to its menu bar painted enabled
-    double popupMs = 0;                                   // reported by the child: its start to the clicked menu drawn
-    double lifetimeMs = 0;                                // measured here: spawn to exit
-    double peakRssMiB = 0;                                // ru_maxrss of the child
+    double firstPaintMs = 0;  // reported by the child: its start to its first painted frame
+    double menuEnabledMs = 0; // reported by the child: its start to its menu bar painted enabled
+    double popupMs = 0;       // reported by the child: its start to the clicked menu drawn
+    double lifetimeMs = 0;    // measured here: spawn to exit
+    double peakRssMiB = 0;    // ru_maxrss of the child
     std::vector<std::pair<std::string, double>> stagesMs; // the child's marks, ms since its start
 };
 
@@ -258,9 +258,8 @@ int main(int argc, char *argv[])
     printRatio("startup time ratio", summarise(torkan, &Sample::firstPaintMs),
                summarise(baseline, &Sample::firstPaintMs), "ms", runs,
                "  [goal <= 1.1; process start to first painted main window]");
-    printRatio("menu bar ratio", summarise(torkan, &Sample::menuEnabledMs),
-               summarise(baseline, &Sample::menuEnabledMs), "ms", runs,
-               "  [goal <= 1.1; process start to the menu bar painted enabled: the earliest a menu opens]");
+    printRatio("menu bar ratio", summarise(torkan, &Sample::menuEnabledMs), summarise(baseline, &Sample::menuEnabledMs),
+               "ms", runs, "  [goal <= 1.1; process start to the menu bar painted enabled: the earliest a menu opens]");
     printRatio("menu click ratio", summarise(torkan, &Sample::popupMs), summarise(baseline, &Sample::popupMs), "ms",
                runs, "  [goal <= 1.1; the first menu clicked as soon as the window is drawn, to its popup drawn]");
     printRatio("process time ratio", summarise(torkan, &Sample::lifetimeMs), summarise(baseline, &Sample::lifetimeMs),

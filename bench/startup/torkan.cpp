@@ -2,8 +2,8 @@
 #include "FirstPaint.h"
 #include "app/Menu_red.h"
 #include "app/StartupWindows.h"
-#include "program/StartupTable.h"
 #include "platform/Application.h"
+#include "program/StartupTable.h"
 
 int main(int argc, char *argv[])
 {

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     font.bold = data[1] & 1;
     const size_t familyLength = data[2] % 16;
     const size_t textStart = 3 + familyLength < size ? 3 + familyLength : size;
-    font.family = platform::cp1251::decode(QByteArray(reinterpret_cast<const char *>(data) + 3, qsizetype(textStart - 3)));
+    font.family =
+        platform::cp1251::decode(QByteArray(reinterpret_cast<const char *>(data) + 3, qsizetype(textStart - 3)));
     // The text as UTF-16, so that characters outside the code page and lone surrogates come too.
     QString text;
     for (size_t i = textStart; i + 1 < size; i += 2)

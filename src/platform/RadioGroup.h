@@ -13,7 +13,7 @@ class RadioGroup : public QGroupBox
 {
     Q_OBJECT
     // For the forms (.ui) to set; no binding or QML watches them, so they announce no change.
-    Q_PROPERTY(QStringList items READ items WRITE setItems) // clazy:exclude=qproperty-without-notify
+    Q_PROPERTY(QStringList items READ items WRITE setItems)     // clazy:exclude=qproperty-without-notify
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex) // clazy:exclude=qproperty-without-notify
 public:
     explicit RadioGroup(QWidget *parent = nullptr);

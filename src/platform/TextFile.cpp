@@ -246,8 +246,7 @@ void removeStaleTemporaries(const QByteArray &target)
 {
     const QByteArray folder = folderOf(target);
     const QByteArray prefix = temporaryPrefix(target.mid(folder.size()));
-    const int dirFd = openFile(folder.isEmpty() ? QByteArrayLiteral(".") : folder,
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = openFile(folder.isEmpty() ? QByteArrayLiteral(".") : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         return;
     DIR *dir = ::fdopendir(dirFd);

@@ -42,7 +42,8 @@ QString firstControl(const QString &name)
         const char16_t u = c.unicode();
         if (u >= 0x20 && u != 0x7F && !(u >= 0x80 && u <= 0x9F))
             continue;
-        const QString code = QStringLiteral("U+%1").arg(QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        const QString code =
+            QStringLiteral("U+%1").arg(QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0')));
         switch (u) {
         case u'\n':
             return code + QStringLiteral(" (перевод строки)");

@@ -60,10 +60,10 @@ std::optional<QStringList> loadList(const QString &path);
 // What an add or a delete left in the list file, so that a box can follow by the one name changed.
 struct ListChange
 {
-    QStringList lines;             // the file's lines as written, in file order
-    bool asKnown = false;          // before the change the file held exactly the lines the caller knew
-    std::optional<QString> added;  // the name written as the last line
-    bool removed = false;          // a line equal to the selected entry was left out
+    QStringList lines;            // the file's lines as written, in file order
+    bool asKnown = false;         // before the change the file held exactly the lines the caller knew
+    std::optional<QString> added; // the name written as the last line
+    bool removed = false;         // a line equal to the selected entry was left out
 };
 
 // Adding the typed text: a name that code page 1251 cannot hold, or one with a control character
@@ -79,7 +79,6 @@ std::optional<ListChange> appendToList(const QString &path, const QString &typed
 // Deleting the selected entry: the file is replaced by its lines without the first one equal to
 // `selected`; with nothing selected it is written back as it was read. A missing file is an error,
 // and no file is created.
-ListChange removeFromList(const QString &path, const std::optional<QString> &selected,
-                          const QStringList &known = {});
+ListChange removeFromList(const QString &path, const std::optional<QString> &selected, const QStringList &known = {});
 
 } // namespace strength

@@ -43,7 +43,10 @@ bool programEnds(const std::function<void()> &action)
             action();
             QMetaObject::invokeMethod(
                 &round,
-                [&round] { QMetaObject::invokeMethod(&round, [] { QCoreApplication::exit(99); }, Qt::QueuedConnection); },
+                [&round] {
+                    QMetaObject::invokeMethod(
+                        &round, [] { QCoreApplication::exit(99); }, Qt::QueuedConnection);
+                },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);

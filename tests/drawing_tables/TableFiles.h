@@ -2,8 +2,8 @@
 // the window by its name.
 #pragma once
 
-#include "drawing_tables/TableMemo.h"
 #include "Cp1251Chart.h"
+#include "drawing_tables/TableMemo.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -153,20 +153,27 @@ private slots:
         QTest::addColumn<QStringList>("right");
         const QStringList pinion{"шестерня"};
         const QStringList builtInWheel = drawing_tables::builtInWheelTable();
-        QTest::newRow("pinion file missing")
-            << "Nar_Tab1.txt" << "missing" << "нет такого файла или папки" << QStringList() << builtInWheel;
-        QTest::newRow("pinion file is a folder")
-            << "Nar_Tab1.txt" << "folder" << "это папка, а не файл" << QStringList() << builtInWheel;
-        QTest::newRow("wheel file missing")
-            << "Nar_Tab2.txt" << "missing" << "нет такого файла или папки" << pinion << QStringList();
-        QTest::newRow("pinion file is a named pipe") << "Nar_Tab1.txt" << "pipe"
-                                                     << "не является обычным файлом (именованный канал)"
-                                                     << QStringList() << builtInWheel;
+        QTest::newRow("pinion file missing") << "Nar_Tab1.txt"
+                                             << "missing"
+                                             << "нет такого файла или папки" << QStringList() << builtInWheel;
+        QTest::newRow("pinion file is a folder") << "Nar_Tab1.txt"
+                                                 << "folder"
+                                                 << "это папка, а не файл" << QStringList() << builtInWheel;
+        QTest::newRow("wheel file missing") << "Nar_Tab2.txt"
+                                            << "missing"
+                                            << "нет такого файла или папки" << pinion << QStringList();
+        QTest::newRow("pinion file is a named pipe")
+            << "Nar_Tab1.txt"
+            << "pipe"
+            << "не является обычным файлом (именованный канал)" << QStringList() << builtInWheel;
         QTest::newRow("wheel file is a link to /dev/zero")
-            << "Nar_Tab2.txt" << "zero" << "не является обычным файлом (устройство)" << pinion << QStringList();
+            << "Nar_Tab2.txt"
+            << "zero"
+            << "не является обычным файлом (устройство)" << pinion << QStringList();
         QTest::newRow("wheel file of 1 GiB, sparse")
-            << "Nar_Tab2.txt" << "sparse" << "слишком большой файл (1073741824 байт, предел 16777216 байт)" << pinion
-            << QStringList();
+            << "Nar_Tab2.txt"
+            << "sparse"
+            << "слишком большой файл (1073741824 байт, предел 16777216 байт)" << pinion << QStringList();
     }
     void unreadableFile()
     {

@@ -11,13 +11,13 @@
 #include "geometry_external/VvodNarGeomProektForm.h"
 #include "platform/RadioGroup.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTest>

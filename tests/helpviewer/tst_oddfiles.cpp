@@ -602,8 +602,8 @@ private slots:
         constexpr int startBound = 60000;
         if (!error.isEmpty()) {
             QTRY_VERIFY2_WITH_TIMEOUT(
-                (said += QString::fromUtf8(viewer.readAllStandardError())).contains(expand(error)),
-                qPrintable(said), startBound);
+                (said += QString::fromUtf8(viewer.readAllStandardError())).contains(expand(error)), qPrintable(said),
+                startBound);
         } else {
             // Its window is up when it waits on events; a page it cannot read is shown as such later.
             QTRY_VERIFY_WITH_TIMEOUT(viewer.state() == QProcess::Running && idle(), startBound);

@@ -1,8 +1,8 @@
 // Text files: how lines end on reading and writing, what replacing a file keeps, and what a failure
 // says and leaves behind.
-#include "Unprivileged.h"
 #include "Child.h"
 #include "Files.h"
+#include "Unprivileged.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
 #include "platform/testing/FileFaults.h"
@@ -221,8 +221,9 @@ private slots:
                                                 << "replace" << openWrite << tooLong;
         QTest::newRow("replace: symbolic link loop") << "symbolic link loop"
                                                      << "replace" << openWrite << loop;
-        QTest::newRow("replace: pipe in the way") << "pipe in the way"
-                                                  << "replace" << openWrite << QStringLiteral("не является обычным файлом (именованный канал)");
+        QTest::newRow("replace: pipe in the way")
+            << "pipe in the way"
+            << "replace" << openWrite << QStringLiteral("не является обычным файлом (именованный канал)");
         QTest::newRow("replace: read-only file") << "read-only file"
                                                  << "replace" << openWrite << denied;
         QTest::newRow("replace: unwritable folder") << "unwritable folder"
@@ -539,8 +540,9 @@ private slots:
         const QString device = QStringLiteral("не является обычным файлом (устройство)");
         for (const char *action : {"readLines", "readAll"}) {
             const auto row = [&](const char *kind) -> QTestData & {
-                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(action), QLatin1String(kind))))
-                        << QString::fromLatin1(kind) << QString::fromLatin1(action) << openRead;
+                return QTest::newRow(
+                           qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(action), QLatin1String(kind))))
+                       << QString::fromLatin1(kind) << QString::fromLatin1(action) << openRead;
             };
             row("pipe without a writer") << pipe;
             row("pipe with a writer") << pipe;
@@ -549,7 +551,8 @@ private slots:
             row("folder") << QStringLiteral("это папка, а не файл");
             row("dangling link") << QStringLiteral("нет такого файла или папки");
             row("sparse 8 GiB") << QStringLiteral("слишком большой файл (8589934592 байт, предел 1048576 байт)");
-            row("one byte over the bound") << QStringLiteral("слишком большой файл (1048577 байт, предел 1048576 байт)");
+            row("one byte over the bound")
+                << QStringLiteral("слишком большой файл (1048577 байт, предел 1048576 байт)");
         }
         const QString socket = QStringLiteral("не является обычным файлом (сокет)");
         QTest::newRow("readLines: socket") << "socket"

@@ -93,10 +93,10 @@ struct Control
     QAccessible::Role role;
     QString name;
     QString description;
-    QStringList labels; // the labels that a reader says with it
-    QString group;      // a radio button's group, as it names itself
-    bool inGroup;       // whose parent a reader takes for a group
-    bool part;          // of another control
+    QStringList labels;  // the labels that a reader says with it
+    QString group;       // a radio button's group, as it names itself
+    bool inGroup;        // whose parent a reader takes for a group
+    bool part;           // of another control
     QStringList entries; // a combo box's
 };
 

@@ -2,8 +2,8 @@
 // created in their order.
 #include "Fixture.h"
 #include "app/Menu_red.h"
-#include "program/StartupTable.h"
 #include "platform/Application.h"
+#include "program/StartupTable.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -55,11 +55,11 @@ private slots:
         QVERIFY(paintedBeforeFirst);
         QVERIFY(menuOffMeanwhile);
         QVERIFY(Main_Menu->menuBar()->isEnabled());
-        QCOMPARE(created, (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub",
-                                       "formVvodProchStand", "formDoTabCiL", "formViborWnuGeom",
-                                       "formVvodWnuGeomObchii", "formVvodKonGeomProverka", "formVvodWnuGeomStandart",
-                                       "formVvodNarGeomProekt", "FormVvodEvolvProchObchii", "formTabKon1",
-                                       "formDoTabKon2", "formAbout", "formTabCiL1"}));
+        QCOMPARE(created,
+                 (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub", "formVvodProchStand",
+                              "formDoTabCiL", "formViborWnuGeom", "formVvodWnuGeomObchii", "formVvodKonGeomProverka",
+                              "formVvodWnuGeomStandart", "formVvodNarGeomProekt", "FormVvodEvolvProchObchii",
+                              "formTabKon1", "formDoTabKon2", "formAbout", "formTabCiL1"}));
         // every dialog hidden until asked for
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(w == Main_Menu || !w->isVisible(), qPrintable(w->objectName()));
@@ -120,11 +120,11 @@ private slots:
         QVERIFY(menuOnAtCommand);
         QCOMPARE(shown.name, "TformAbout");
         QCOMPARE(shown.createdWhenShown, 15);
-        QCOMPARE(created, (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub",
-                                       "formVvodProchStand", "formDoTabCiL", "formViborWnuGeom",
-                                       "formVvodWnuGeomObchii", "formVvodKonGeomProverka", "formVvodWnuGeomStandart",
-                                       "formVvodNarGeomProekt", "FormVvodEvolvProchObchii", "formTabKon1",
-                                       "formDoTabKon2", "formAbout", "formTabCiL1"}));
+        QCOMPARE(created,
+                 (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub", "formVvodProchStand",
+                              "formDoTabCiL", "formViborWnuGeom", "formVvodWnuGeomObchii", "formVvodKonGeomProverka",
+                              "formVvodWnuGeomStandart", "formVvodNarGeomProekt", "FormVvodEvolvProchObchii",
+                              "formTabKon1", "formDoTabKon2", "formAbout", "formTabCiL1"}));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         delete Main_Menu;
         Main_Menu = nullptr;

@@ -337,8 +337,7 @@ const QList<Row> &exampleRows()
             r.edit("EdtVzac", "pitch line speed", pitchLineSpeed(p, kSpeed));
             r.edit("EdtOborot2", "wheel's speed", kSpeed / gearRatio(p));
             r.edit("EdtMk2", "wheel's torque", kTorque * gearRatio(p));
-            const double dynamic =
-                contactDynamicFactor(p, kTorque, kSpeed, width, kApplicationFactor, kDynamicLoad);
+            const double dynamic = contactDynamicFactor(p, kTorque, kSpeed, width, kApplicationFactor, kDynamicLoad);
             const double load = kApplicationFactor * dynamic * kFaceLoadFactor * kTransverseLoadFactor;
             r.edit("EdtGh", "contact stress to GOST 21354-87, KA 1, KHv of grade 7, KHb 1.02 (symmetric bearings)",
                    contactStress(p, kTorque, width, kSteelElasticity, load));

@@ -3,14 +3,14 @@
 // own, names typed and chosen in the box, the plus and minus buttons clicked. Every case checks the
 // file byte for byte, the box's entries in their order, its text, and that the dialog's other list
 // stayed as it was.
-#include "Cp1251Chart.h"
-#include "Unprivileged.h"
 #include "Child.h"
+#include "Cp1251Chart.h"
 #include "FileSizeLimit.h"
 #include "Files.h"
 #include "Fixture.h"
 #include "ModalAnswer.h"
 #include "TestMain.h"
+#include "Unprivileged.h"
 #include "app/Menu_red.h"
 #include "strength/Startup.h"
 #include "strength/SteelGradeBox.h"
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(writeBytes(pathOf(c), cp("Ст5\r\n40х\r\n45\r\n\r\n40Х\r\nст3\r\n")));
         QVERIFY(writeBytes(pathOf(c.other()), cp("Ст3\r\n")));
         create(c);
-        const QStringList steps{"type:Ст3", "add", "type:40Х", "add", "type:ё", "add", "type:Е", "add",
+        const QStringList steps{"type:Ст3",  "add", "type:40Х", "add", "type:ё",     "add", "type:Е", "add",
                                 "select:45", "del", "select:",  "del", "select:40Х", "del", "type:A", "add"};
         for (const QString &step : steps) {
             act(c, step);
@@ -476,8 +476,8 @@ private slots:
             QCOMPARE(bytesOf(pathOf(c)), old);
         }
         // no temporary file left; the lock file only where the list could be read and the folder written
-        const bool locked = fault != "read-only folder" && fault != "folder" && fault != "unencodable" &&
-                            fault != "control";
+        const bool locked =
+            fault != "read-only folder" && fault != "folder" && fault != "unencodable" && fault != "control";
         QCOMPARE(entriesOf(m_programDir->path()).size(), 2 + (fault == "folder" ? 1 : 0) + (locked ? 1 : 0));
     }
 };

@@ -308,8 +308,7 @@ private slots:
         QFETCH(QString, named);
         setFile(initial);
         const QString error = errorOf([&] { strength::appendToList(m_file, typed); });
-        QVERIFY2(error.startsWith("Марка стали «" + shown + "» не добавлена в список «" +
-                                  m_file + "»"),
+        QVERIFY2(error.startsWith("Марка стали «" + shown + "» не добавлена в список «" + m_file + "»"),
                  qPrintable(error));
         QVERIFY2(error.contains("символ " + named + " нельзя записать в кодировке Windows-1251"), qPrintable(error));
         QCOMPARE(QFile::exists(m_file), !initial.isNull());
@@ -656,12 +655,13 @@ private slots:
     // come out as sortForBox() sorts them all, equal, case-differing and empty names included.
     void boxPositionAgreesWithTheSort()
     {
-        const QStringList stems{"40Х", "40х", "40X", "Ст3", "ст3", "СТ3", "", " 45", "45", "12ХН3А", "Ё", "е", "Е",
-                                "ё", "AISI 304", "aisi 304", "Ж", "ж", "40Х ", "\u00A045"};
+        const QStringList stems{"40Х", "40х", "40X", "Ст3", "ст3",      "СТ3",      "",  " 45", "45",   "12ХН3А",
+                                "Ё",   "е",   "Е",   "ё",   "AISI 304", "aisi 304", "Ж", "ж",   "40Х ", "\u00A045"};
         QStringList names;
         for (int round = 0; round < 5; ++round)
             for (int i = 0; i < stems.size(); ++i)
-                names << stems.at((i * 7 + round * 3) % stems.size()) + (round % 2 ? QString() : QString::number(i % 3));
+                names << stems.at((i * 7 + round * 3) % stems.size()) +
+                             (round % 2 ? QString() : QString::number(i % 3));
         QStringList oneByOne;
         for (const QString &name : names)
             oneByOne.insert(strength::boxPosition(oneByOne, name), name);

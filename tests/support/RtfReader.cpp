@@ -1,6 +1,5 @@
-#include "Cp1251Chart.h"
 #include "RtfReader.h"
-
+#include "Cp1251Chart.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 
 namespace platform::testing {
 
-// While set, openForReading(), readFile(), readAll() and readLines() of exactly this path throw what a failed open throws, with the
-// reason for "no permission" (EACCES); any other path reads as usual. An empty text clears it.
+// While set, openForReading(), readFile(), readAll() and readLines() of exactly this path throw what a failed open
+// throws, with the reason for "no permission" (EACCES); any other path reads as usual. An empty text clears it.
 void failOpeningForReading(const QString &path);
 
 // While set, replaceFile() of exactly this path finds its temporary's fsync failing with
