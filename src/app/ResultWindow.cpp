@@ -97,9 +97,10 @@ void ReportWindow::open(platform::RichEdit *richEdit, QAbstractButton *printButt
     pressHelpOnF1(this, helpButton);
     offerCopyReport();
     ResultWindow::open();
-    // Visible from its creation, but brought to the front only by the result sequence's last step,
-    // which a report that failed to be written or loaded never reaches: the frame's showing made it
-    // the active child window, and the one active before is given its place back.
+}
+
+void ReportWindow::giveBackFront()
+{
     if (m_activeBefore && m_activeBefore != this && m_activeBefore->isVisible())
         mdiArea()->setActiveSubWindow(m_activeBefore);
 }
@@ -174,9 +175,19 @@ QString reportFilePath(const ReportWindow &window)
 
 void writeAndShowReport(ReportWindow &window)
 {
-    platform::writeLines(reportFilePath(window), window.reportLines());
-    window.reportBuffer()->clear();
-    window.reportBuffer()->loadFromFile(reportFilePath(window));
+    // Visible from its creation, but brought to the front only by this last step, which a report that
+    // failed to be written or loaded never reaches: the frame's showing made it the active child
+    // window, and on a failure the one active before is given its place back. Only then: handing the
+    // front back and forth on every opening costs two more activations, each restacking and repainting
+    // in a frame that may hold hundreds of child windows.
+    try {
+        platform::writeLines(reportFilePath(window), window.reportLines());
+        window.reportBuffer()->clear();
+        window.reportBuffer()->loadFromFile(reportFilePath(window));
+    } catch (...) {
+        window.giveBackFront();
+        throw;
+    }
     window.m_reportLoaded = true;
     window.activate();
     // Drawn now, not when the event loop comes to it: after an input dialog has closed the loop has

@@ -83,6 +83,8 @@ private:
     void btnHelpClick();
     void checkReportLoaded() const;
     void offerCopyReport();
+    // The child window that was active before this one opened is active and in front again.
+    void giveBackFront();
 
     HelpTopic m_helpTopic;
     platform::RichEdit *m_richEdit = nullptr;

@@ -432,6 +432,10 @@ private slots:
             QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         else
             QVERIFY(QDir().mkdir(report()));
+        const QPointer<QMdiSubWindow> earlier = Main_Menu->mdiArea()->addSubWindow(new QWidget);
+        earlier->setAttribute(Qt::WA_DeleteOnClose);
+        earlier->show();
+        Main_Menu->mdiArea()->setActiveSubWindow(earlier);
 
         QList<MessageBoxSeen> seen;
         QPointer<app::ReportWindow> w;
@@ -451,6 +455,10 @@ private slots:
         QVERIFY2(seen.at(0).text.contains(report()), qPrintable(seen.at(0).text));
         QVERIFY(!QApplication::activeModalWidget()); // the input dialog closed all the same
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+        // not brought to the front: the earlier window stays active and on top
+        QVERIFY(earlier);
+        QCOMPARE(Main_Menu->mdiArea()->activeSubWindow(), earlier.data());
+        QCOMPARE(Main_Menu->mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), earlier.data());
         refusesToPrintUnloaded(w);
     }
 
