@@ -160,19 +160,29 @@ private slots:
                 QVERIFY2(focus && window->isAncestorOf(focus), qPrintable(focus ? focus->objectName() : "none"));
                 if (!visited.contains(focus))
                     visited << focus;
-                // whole in the frame's view, and so not hidden behind its edges or the screen's
-                const QRect seen = focus->visibleRegion().boundingRect();
-                const QRect inView(focus->mapTo(view, QPoint()), focus->size());
-                const QRect onScreen(focus->mapToGlobal(QPoint()), focus->size());
-                const QString where = focus->objectName() + " at " + describe(inView) + " of a view " +
-                                      describe(view->rect()) + ", on the screen " + describe(onScreen);
-                if (inView.width() <= view->width() && inView.height() <= view->height()) {
-                    QVERIFY2(seen == focus->rect(), qPrintable(where + " shows " + describe(seen)));
-                    QVERIFY2(view->rect().contains(inView), qPrintable(where));
-                    QVERIFY2(available.contains(onScreen), qPrintable(where));
-                } else { // larger than the view: its top left corner at least
-                    QVERIFY2(view->rect().contains(inView.topLeft()), qPrintable(where));
-                }
+                // whole in the frame's view, and so not hidden behind its edges or the screen's. A
+                // scroll bar may come while the key's own events are handled (the child window opened
+                // just before): the view shrinks under the control, and the frame brings the control
+                // back once it has laid itself out again, so the check waits for that.
+                const auto fault = [focus, view, available]() -> QString {
+                    const QRect seen = focus->visibleRegion().boundingRect();
+                    const QRect inView(focus->mapTo(view, QPoint()), focus->size());
+                    const QRect onScreen(focus->mapToGlobal(QPoint()), focus->size());
+                    const QString where = focus->objectName() + " at " + describe(inView) + " of a view " +
+                                          describe(view->rect()) + ", on the screen " + describe(onScreen);
+                    if (inView.width() <= view->width() && inView.height() <= view->height()) {
+                        if (seen != focus->rect())
+                            return where + " shows " + describe(seen);
+                        if (!view->rect().contains(inView))
+                            return where + ": not whole in the view";
+                        if (!available.contains(onScreen))
+                            return where + ": not whole on the screen " + describe(available);
+                    } else if (!view->rect().contains(inView.topLeft())) { // larger than the view
+                        return where + ": its top left corner not in the view";
+                    }
+                    return QString();
+                };
+                QTRY_VERIFY2(fault().isEmpty(), qPrintable(fault()));
                 if (focus == first)
                     break;
                 if (!first)
