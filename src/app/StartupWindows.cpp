@@ -99,9 +99,9 @@ private:
     std::function<void()> m_next;
 };
 
-// The windows of the table not yet created, once the main window's first frame is on the screen: the
-// first at once, the others one in each turn of the event loop, so that the menu answers while they
-// are made. A menu command given before all of them exist first creates the rest, in their order,
+// The windows of the table not yet created, once the main window's first frame is on the screen: one
+// in each turn of the event loop, so that the menu, enabled from the start, answers while they are
+// made. A menu command given before all of them exist first creates the rest, in their order,
 // and is then carried out: a dialog it shows may lead to any of the others.
 class PendingWindows : public QObject
 {
@@ -122,15 +122,7 @@ public:
         }
     }
 
-    void start()
-    {
-        createNext();
-        QMenuBar *bar = Main_Menu->menuBar();
-        bar->setEnabled(true);
-        // Drawn enabled now, not after the next windows' turns of the event loop.
-        bar->repaint();
-        scheduleNext();
-    }
+    void start() { scheduleNext(); }
 
 private:
     bool done() const { return m_next >= m_table.size(); }
@@ -184,7 +176,6 @@ void testing::createStartupWindows(const StartupWindows &table)
 void startProgram(const StartupWindows &table)
 {
     Main_Menu = new TMain_Menu();
-    Main_Menu->menuBar()->setEnabled(false);
     auto *pending = new PendingWindows(table);
     new AfterFirstPaint(Main_Menu, [pending] { pending->start(); });
     Main_Menu->showMaximized();

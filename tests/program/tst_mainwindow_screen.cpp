@@ -15,7 +15,7 @@ class TestMainWindowScreen : public QObject
     Q_OBJECT
 private slots:
     // The main window is shown first; the other windows follow, in their order, once its first
-    // frame is painted, and the menu takes no command until they are there.
+    // frame is painted, and the menu bar is enabled all along.
     void startsMaximisedThenCreatesTheWindows()
     {
         struct PaintSeen : QObject
@@ -29,14 +29,14 @@ private slots:
         } paintSeen;
         QStringList created;
         bool paintedBeforeFirst = false;
-        bool menuOffMeanwhile = false;
+        bool menuOnMeanwhile = false;
         app::StartupWindows table = app::startupTable();
         for (auto &row : table)
             row.create = [&, create = row.create, name = row.instance](TMain_Menu &main) {
                 QCOMPARE(&main, Main_Menu);
                 if (created.isEmpty()) {
                     paintedBeforeFirst = paintSeen.painted;
-                    menuOffMeanwhile = !Main_Menu->menuBar()->isEnabled();
+                    menuOnMeanwhile = Main_Menu->menuBar()->isEnabled();
                 }
                 create(main);
                 created << QString::fromLatin1(name);
@@ -47,13 +47,13 @@ private slots:
         app::startProgram(table);
         Main_Menu->installEventFilter(&paintSeen);
         QVERIFY(created.isEmpty());
-        QVERIFY(!Main_Menu->menuBar()->isEnabled());
+        QVERIFY(Main_Menu->menuBar()->isEnabled());
 
         QVERIFY(QTest::qWaitForWindowExposed(Main_Menu));
         QTRY_VERIFY(Main_Menu->isMaximized());
         QTRY_COMPARE(created.size(), 15);
         QVERIFY(paintedBeforeFirst);
-        QVERIFY(menuOffMeanwhile);
+        QVERIFY(menuOnMeanwhile);
         QVERIFY(Main_Menu->menuBar()->isEnabled());
         QCOMPARE(created,
                  (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub", "formVvodProchStand",
@@ -70,10 +70,18 @@ private slots:
     }
 
     // The menu answers while the windows are still being made; a command given then first creates the
-    // rest, in their order, and is carried out with every window there. Rows, given as the command
-    // comes: the About box's own entry with three windows made, the About box not yet among them.
+    // rest, in their order, and is carried out with every window there. The command is the About
+    // box's own entry, the About box not yet among the windows made; rows by when it comes.
+    void aCommandBeforeTheWindowsExistCreatesThemFirst_data()
+    {
+        QTest::addColumn<int>("madeAtCommand");
+        QTest::newRow("before the first frame, no window made") << 0;
+        QTest::newRow("three windows made") << 3;
+    }
+
     void aCommandBeforeTheWindowsExistCreatesThemFirst()
     {
+        QFETCH(const int, madeAtCommand);
         struct DialogShown : QObject
         {
             QStringList *created = nullptr;
@@ -96,28 +104,45 @@ private slots:
         shown.created = &created;
         int createdAtCommand = -1;
         bool menuOnAtCommand = false;
+        bool paintedAtCommand = false;
+        struct PaintSeen : QObject
+        {
+            bool painted = false;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                painted = painted || event->type() == QEvent::Paint;
+                return false;
+            }
+        } paintSeen;
+        const auto command = [&] {
+            createdAtCommand = int(created.size());
+            menuOnAtCommand = Main_Menu->menuBar()->isEnabled();
+            paintedAtCommand = paintSeen.painted;
+            Main_Menu->entry("About")->trigger();
+        };
         app::StartupWindows table = app::startupTable();
         for (auto &row : table)
             row.create = [&, create = row.create, name = row.instance](TMain_Menu &main) {
                 create(main);
                 created << QString::fromLatin1(name);
-                if (created.size() == 3)
+                if (created.size() == madeAtCommand)
                     // before the next window's turn: ahead of start-up's own next step
-                    QTimer::singleShot(0, Main_Menu, [&] {
-                        createdAtCommand = int(created.size());
-                        menuOnAtCommand = Main_Menu->menuBar()->isEnabled();
-                        Main_Menu->entry("About")->trigger();
-                    });
+                    QTimer::singleShot(0, Main_Menu, command);
             };
         testsupport::ProgramDirFixture folder;
         QVERIFY(QDir::setCurrent(folder.path()));
         qApp->installEventFilter(&shown);
         app::startProgram(table);
+        Main_Menu->installEventFilter(&paintSeen);
+        if (madeAtCommand == 0)
+            command();
 
         QTRY_VERIFY(!shown.name.isEmpty());
         qApp->removeEventFilter(&shown);
-        QCOMPARE(createdAtCommand, 3);
+        Main_Menu->removeEventFilter(&paintSeen);
+        QCOMPARE(createdAtCommand, madeAtCommand);
         QVERIFY(menuOnAtCommand);
+        QCOMPARE(paintedAtCommand, madeAtCommand > 0);
         QCOMPARE(shown.name, "TformAbout");
         QCOMPARE(shown.createdWhenShown, 15);
         QCOMPARE(created,
