@@ -9,6 +9,7 @@
 
 #include "Stats.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -166,6 +167,10 @@ private:
     {
         m_popupNs = sinceProcessStartNs();
         marks().push_back({"popup drawn", m_popupNs});
+        // Closed again once drawn, as by a user who looked at it: a program may hold back the rest of
+        // its start-up while a menu is open.
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
         reportWhenDone();
     }
 

@@ -5,6 +5,7 @@
 #include "Menu_red.h"
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QByteArrayView>
 #include <QEvent>
 #include <QMenu>
@@ -137,12 +138,14 @@ private:
         }
     }
 
+    // An open menu is answered first: the next window waits for it to close (a command chosen from it
+    // creates the rest at once), so that it opens and follows the pointer at once.
     void scheduleNext()
     {
         if (done())
             return;
-        QTimer::singleShot(0, this, [this] {
-            if (!done())
+        QTimer::singleShot(QApplication::activePopupWidget() ? 20 : 0, this, [this] {
+            if (!done() && !QApplication::activePopupWidget())
                 createNext();
             scheduleNext();
         });

@@ -32,10 +32,10 @@ StartupWindows inStartupOrder(StartupWindows rows, const StartupOrder &order);
 
 // The program's start: the main window is created and shown maximised, and the other windows of
 // `table` are created in their order once its first frame has reached the screen, so that the user
-// sees the program at once: one in each turn of the event loop, the menu bar enabled all along. A menu
-// command that comes before they all exist, even before that first frame, first creates the rest, so no dialog is shown
-// before every window of the table is there. An error while one is created is shown in the standard error box and
-// start-up goes on with the next.
+// sees the program at once: one in each turn of the event loop, none while a menu is open, the menu
+// bar enabled all along. A menu command that comes before they all exist, even before that first
+// frame, first creates the rest, so no dialog is shown before every window of the table is there. An
+// error while one is created is shown in the standard error box and start-up goes on with the next.
 void startProgram(const StartupWindows &table);
 
 } // namespace app

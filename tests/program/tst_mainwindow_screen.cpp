@@ -6,6 +6,7 @@
 #include "program/StartupTable.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +66,44 @@ private slots:
             QVERIFY2(w == Main_Menu || !w->isVisible(), qPrintable(w->objectName()));
         QCOMPARE(Main_Menu->windowTitle(), "ТОРКАН (Демо версия)");
         Main_Menu->removeEventFilter(&paintSeen);
+        delete Main_Menu;
+        Main_Menu = nullptr;
+    }
+
+    // A menu opened while the windows are being made is answered first: none is made while it is open,
+    // the rest follow, in their order, once it closes.
+    void anOpenMenuHoldsTheWindowsBack()
+    {
+        QStringList created;
+        int createdWhileOpen = -1;
+        QMenu *menu = nullptr;
+        app::StartupWindows table = app::startupTable();
+        for (auto &row : table)
+            row.create = [&, create = row.create, name = row.instance](TMain_Menu &main) {
+                create(main);
+                created << QString::fromLatin1(name);
+                if (created.size() == 2)
+                    QTimer::singleShot(0, Main_Menu, [&] {
+                        menu = Main_Menu->menuBar()->actions().constFirst()->menu();
+                        menu->popup(Main_Menu->mapToGlobal(QPoint(20, 40)));
+                    });
+            };
+        testsupport::ProgramDirFixture folder;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        app::startProgram(table);
+
+        QTRY_VERIFY(menu && menu->isVisible() && QApplication::activePopupWidget() == menu);
+        // long enough for every window to be made several times over were they not held back
+        QTest::qWait(300);
+        createdWhileOpen = int(created.size());
+        menu->close();
+        QTRY_COMPARE(created.size(), 15);
+        QCOMPARE(createdWhileOpen, 2);
+        QCOMPARE(created,
+                 (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub", "formVvodProchStand",
+                              "formDoTabCiL", "formViborWnuGeom", "formVvodWnuGeomObchii", "formVvodKonGeomProverka",
+                              "formVvodWnuGeomStandart", "formVvodNarGeomProekt", "FormVvodEvolvProchObchii",
+                              "formTabKon1", "formDoTabKon2", "formAbout", "formTabCiL1"}));
         delete Main_Menu;
         Main_Menu = nullptr;
     }
