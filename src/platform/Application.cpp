@@ -17,8 +17,57 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <mutex>
 
 namespace platform {
+namespace {
+
+// Qt's own texts in Russian (its message boxes' buttons, the edit menu of a text field, its file and
+// print dialogs), read from Qt's translation the first time Qt looks one up. The forms' own texts are
+// Russian already and are looked up under their form's name, which Qt's translation never holds: each
+// of those lookups would search the 200 KB file, bringing most of it into memory at start-up, for
+// nothing. So they are answered here without it.
+class QtTranslationOnDemand : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        if (isFormContext(context))
+            return {};
+        // Asked as soon as a translator is installed; Russian is written from left to right.
+        if (qstrcmp(context, "QGuiApplication") == 0 && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+            return QStringLiteral("LTR");
+        // Qt's file dialog looks texts up from a thread of its own as well.
+        std::call_once(m_loading, [this] {
+            m_loaded = m_qt.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        });
+        return m_loaded ? m_qt.translate(context, sourceText, disambiguation, n) : QString();
+    }
+
+private:
+    // The program's forms are named after the original program's (TMain_Menu, TformAbout, ...), and
+    // the help viewer's and the print dialog's by themselves; Qt's texts are found under the names of
+    // its classes (QMessageBox, QLineEdit, ...) and of a few parts of its own (CloseButton, ...).
+    static bool isFormContext(const char *context)
+    {
+        if (!context)
+            return false;
+        if (context[0] == 'T' && ((context[1] >= 'A' && context[1] <= 'Z') || (context[1] >= 'a' && context[1] <= 'z')))
+            return true;
+        return qstrcmp(context, "HelpWindow") == 0 || qstrcmp(context, "PrintDialogForm") == 0;
+    }
+
+    mutable QTranslator m_qt;
+    mutable std::once_flag m_loading;
+    mutable bool m_loaded = false;
+};
+
+} // namespace
 
 Application::Application(int &argc, char **argv, QtSettings qtSettings) : QApplication(argc, argv)
 {
@@ -117,10 +166,7 @@ void setUpLook(QApplication &app)
     // The program speaks Russian whatever the system's language: the platform's own dialogs too,
     // sizes and dates in them included.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(translator);
+    app.installTranslator(new QtTranslationOnDemand(&app));
 
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/gear16.png"), QSize(16, 16));
