@@ -15,9 +15,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTranslator>
+#include <QtPlugin>
 
 #include <csignal>
 #include <mutex>
+
+// The button glyphs, each decoded once (Glyphs.cpp).
+Q_IMPORT_PLUGIN(GlyphIconPlugin)
 
 namespace platform {
 namespace {
