@@ -102,14 +102,14 @@ public:
         QHash<QString, QIcon> *glyphs = decodedGlyphs();
         if (!glyphs)
             return nullptr;
-        auto found = glyphs->constFind(file);
-        if (found == glyphs->constEnd()) {
+        auto found = glyphs->find(file);
+        if (found == glyphs->end()) {
             g_decoding = true;
             QIcon icon(file);
             g_decoding = false;
             found = glyphs->insert(file, icon);
         }
-        return new SharedGlyphEngine(file, *found);
+        return new SharedGlyphEngine(file, found.value());
     }
 };
 
