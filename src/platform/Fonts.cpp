@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHash>
 #include <QStringList>
@@ -10,6 +11,48 @@ namespace platform {
 namespace {
 
 const char *const kProperty = "pixelFont";
+
+// Whether the combo box has made its drop-down list (a popup window among its children).
+bool hasDropDownList(const QComboBox *box)
+{
+    for (const QObject *child : box->children())
+        if (child->isWidgetType() && static_cast<const QWidget *>(child)->isWindow())
+            return true;
+    return false;
+}
+
+// A combo box answers a new font by making its drop-down list at once (some 17 KB each), to give the
+// list the font. A list made later takes the box's font by itself (it is a popup that inherits its
+// box's font), so while the box has none yet the news is kept from it; its size is asked for again
+// and it is drawn anew as a new font would have it.
+class FontNewsKeptFromBox : public QObject
+{
+public:
+    explicit FontNewsKeptFromBox(QComboBox *box) : m_box(box) { box->installEventFilter(this); }
+    ~FontNewsKeptFromBox() override
+    {
+        m_box->removeEventFilter(this);
+        m_box->updateGeometry();
+        m_box->update();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::FontChange; }
+
+private:
+    QComboBox *m_box;
+};
+
+void setControlFont(QWidget *control, const QFont &font)
+{
+    auto *box = qobject_cast<QComboBox *>(control);
+    if (box && !hasDropDownList(box)) {
+        FontNewsKeptFromBox keep(box);
+        box->setFont(font);
+        return;
+    }
+    control->setFont(font);
+}
 
 } // namespace
 
@@ -75,7 +118,7 @@ void applyPixelFonts(QWidget *form)
             continue;
         const QFont font = pixelFont(description.toString(), formFont);
         if (font != w->font())
-            w->setFont(font);
+            setControlFont(w, font);
     }
 }
 
