@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    // The program's forms are named after the original program's (TMain_Menu, TformAbout, ...), and
+    // The program's forms are named with a leading T (TMain_Menu, TformAbout, ...), and
     // the help viewer's and the print dialog's by themselves; Qt's texts are found under the names of
     // its classes (QMessageBox, QLineEdit, ...) and of a few parts of its own (CloseButton, ...).
     static bool isFormContext(const char *context)
