@@ -18,6 +18,11 @@ set(torkan_widget_test_headers
     ${torkan_core_test_headers} <QApplication> <QDialog> <QLabel> <QLineEdit> <QMdiArea> <QMdiSubWindow>
     <QPointer> <QPushButton> <QRadioButton> <QWidget>)
 
+# Options for the suites' own code only (the suites, their support libraries and their precompiled
+# headers), after the build's own: CI's plain build compiles it without optimisation, as the time a
+# suite takes is the program's and Qt's, while the program's code keeps the build's optimisation.
+set(TORKAN_TEST_COMPILE_OPTIONS "" CACHE STRING "Compiler options added for the test suites' own code")
+
 # Whether `target` links Qt Widgets, itself or through the libraries it links.
 function(torkan_links_widgets target result)
   get_target_property(libs ${target} LINK_LIBRARIES)
@@ -80,7 +85,7 @@ function(torkan_apply_compile_settings)
     foreach(pch ${widget_test_pch} ${core_test_pch})
       # The suites look up no test data through Qt's QFINDTESTDATA; the folders Qt's test library
       # defines for it differ from folder to folder and would keep one header from serving them all.
-      target_compile_options(${pch} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+      target_compile_options(${pch} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR ${TORKAN_TEST_COMPILE_OPTIONS})
     endforeach()
   endif()
 
@@ -94,7 +99,8 @@ function(torkan_apply_compile_settings)
     get_target_property(libs ${target} LINK_LIBRARIES)
     if(test_place EQUAL 0)
       target_link_libraries(${target} PRIVATE torkan_compile_settings)
-      target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+      target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR
+                                               ${TORKAN_TEST_COMPILE_OPTIONS})
     else()
       target_link_libraries(${target} PRIVATE torkan_program_compile_settings)
     endif()
