@@ -11,6 +11,37 @@
 #include <QTest>
 #include <QTimer>
 
+// Notices whether the watched window has had a paint event.
+struct PaintSeen : QObject
+{
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The windows after the main window, in the order start-up creates them.
+QStringList startupOrder()
+{
+    return {"formViborNarGeom",
+            "formVvodNarGeomProverka",
+            "formViborProchZub",
+            "formVvodProchStand",
+            "formDoTabCiL",
+            "formViborWnuGeom",
+            "formVvodWnuGeomObchii",
+            "formVvodKonGeomProverka",
+            "formVvodWnuGeomStandart",
+            "formVvodNarGeomProekt",
+            "FormVvodEvolvProchObchii",
+            "formTabKon1",
+            "formDoTabKon2",
+            "formAbout",
+            "formTabCiL1"};
+}
+
 class TestMainWindowScreen : public QObject
 {
     Q_OBJECT
@@ -19,15 +50,7 @@ private slots:
     // frame is painted, and the menu bar is enabled all along.
     void startsMaximisedThenCreatesTheWindows()
     {
-        struct PaintSeen : QObject
-        {
-            bool painted = false;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                painted = painted || event->type() == QEvent::Paint;
-                return false;
-            }
-        } paintSeen;
+        PaintSeen paintSeen;
         QStringList created;
         bool paintedBeforeFirst = false;
         bool menuOnMeanwhile = false;
@@ -56,11 +79,7 @@ private slots:
         QVERIFY(paintedBeforeFirst);
         QVERIFY(menuOnMeanwhile);
         QVERIFY(Main_Menu->menuBar()->isEnabled());
-        QCOMPARE(created,
-                 (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub", "formVvodProchStand",
-                              "formDoTabCiL", "formViborWnuGeom", "formVvodWnuGeomObchii", "formVvodKonGeomProverka",
-                              "formVvodWnuGeomStandart", "formVvodNarGeomProekt", "FormVvodEvolvProchObchii",
-                              "formTabKon1", "formDoTabKon2", "formAbout", "formTabCiL1"}));
+        QCOMPARE(created, startupOrder());
         // every dialog hidden until asked for
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(w == Main_Menu || !w->isVisible(), qPrintable(w->objectName()));
@@ -99,11 +118,7 @@ private slots:
         menu->close();
         QTRY_COMPARE(created.size(), 15);
         QCOMPARE(createdWhileOpen, 2);
-        QCOMPARE(created,
-                 (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub", "formVvodProchStand",
-                              "formDoTabCiL", "formViborWnuGeom", "formVvodWnuGeomObchii", "formVvodKonGeomProverka",
-                              "formVvodWnuGeomStandart", "formVvodNarGeomProekt", "FormVvodEvolvProchObchii",
-                              "formTabKon1", "formDoTabKon2", "formAbout", "formTabCiL1"}));
+        QCOMPARE(created, startupOrder());
         delete Main_Menu;
         Main_Menu = nullptr;
     }
@@ -144,15 +159,7 @@ private slots:
         int createdAtCommand = -1;
         bool menuOnAtCommand = false;
         bool paintedAtCommand = false;
-        struct PaintSeen : QObject
-        {
-            bool painted = false;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                painted = painted || event->type() == QEvent::Paint;
-                return false;
-            }
-        } paintSeen;
+        PaintSeen paintSeen;
         const auto command = [&] {
             createdAtCommand = int(created.size());
             menuOnAtCommand = Main_Menu->menuBar()->isEnabled();
@@ -184,11 +191,7 @@ private slots:
         QCOMPARE(paintedAtCommand, madeAtCommand > 0);
         QCOMPARE(shown.name, "TformAbout");
         QCOMPARE(shown.createdWhenShown, 15);
-        QCOMPARE(created,
-                 (QStringList{"formViborNarGeom", "formVvodNarGeomProverka", "formViborProchZub", "formVvodProchStand",
-                              "formDoTabCiL", "formViborWnuGeom", "formVvodWnuGeomObchii", "formVvodKonGeomProverka",
-                              "formVvodWnuGeomStandart", "formVvodNarGeomProekt", "FormVvodEvolvProchObchii",
-                              "formTabKon1", "formDoTabKon2", "formAbout", "formTabCiL1"}));
+        QCOMPARE(created, startupOrder());
         QTRY_VERIFY(!QApplication::activeModalWidget());
         delete Main_Menu;
         Main_Menu = nullptr;
